@@ -1,0 +1,50 @@
+// The keyboard: Enter and Esc start and end a game at any time; while a game runs the arrows
+// shift, push down, lock and turn the active piece. Each arrow erases the piece, changes its
+// cells, and draws it again.
+#include "window/runtime/keys.h"
+#include "window/form1.h"
+
+void Form1::KeyDown(int KeyCode) {
+    if (KeyCode == rt::vbKeyReturn) Start();
+    if (KeyCode == rt::vbKeyEscape) End();
+    if (Running != 1) return;
+
+    for (int i = 1; i <= 4; ++i)
+        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image2.Picture);
+
+    bool blocked = false;
+    if (KeyCode == rt::vbKeyLeft || KeyCode == rt::vbKeyRight) {
+        const int step = KeyCode == rt::vbKeyLeft ? -1 : 1;
+        for (int i = 1; i <= 4; ++i) {
+            CellX(i) = CellX(i) + step;
+            const bool outside = CellX(i) < 1 || CellX(i) > 10;
+            const bool onBlock = Board(CellX(i), CellY(i)) != 0;
+            if (outside || onBlock) blocked = true;
+        }
+        if (blocked)
+            for (int i = 1; i <= 4; ++i)
+                CellX(i) = CellX(i) - step;
+    }
+    if (KeyCode == rt::vbKeyDown) {
+        if (Landed == 1) {
+            Landed = 2;
+            Tick();
+            return;
+        }
+        for (int i = 1; i <= 4; ++i) {
+            const bool onFloor = CellY(i) > 19;
+            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
+            if (onFloor || onBlock) {
+                blocked = true;
+                Landed = 1;
+            }
+        }
+        if (!blocked)
+            for (int i = 1; i <= 4; ++i)
+                CellY(i) = CellY(i) + 1;
+    }
+    if (KeyCode == rt::vbKeyUp) Selifh2(Kind);
+
+    for (int i = 1; i <= 4; ++i)
+        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image1[Kind].Picture);
+}

@@ -1,0 +1,42 @@
+// Removing full rows, scoring them, and ending the game when the piece just fixed lies with a
+// cell in the top row or above the well.
+#include "window/form1.h"
+
+void Form1::EndSel() {
+    int removed = 0;
+    for (int r = 1; r <= 20; ++r) {
+        bool full = true;
+        for (int c = 1; c <= 10; ++c)
+            if (Board(c, r) == 0) full = false;
+        if (!full) continue;
+
+        *Lines += 1;
+        if (*Lines > 20) {
+            Lines = 1;
+            Level = Level + 1;
+        }
+        *Score += 100;
+        removed = removed + 1;
+        for (int k = r; k >= 1; --k)
+            for (int c = 1; c <= 10; ++c)
+                Board(c, k) = Board(c, k - 1);
+        Line(rt::LineFrom | rt::LineStep | rt::LineFill, 400, 400, CellW() * 10, CellH() * 20);
+    }
+
+    if (removed > 0) *Score += 100 * (removed - 1);
+
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if (Board(c, r) != 0) PaintCell(c, r, Image1[Board(c, r)].Picture);
+
+    bool atTop = false;
+    for (int i = 1; i <= 4; ++i)
+        if (CellY(i) <= 1) atTop = true;
+    if (atTop) {
+        Stop();
+        Gotog.Enabled = false;
+        ENDG.Enabled = false;
+        Image8.Enabled = Image8.Visible = false;
+        Image7.Enabled = Image7.Visible = false;
+    }
+}

@@ -1,0 +1,54 @@
+// The game state: the well with its fixed blocks, the active piece, the next kind, the landing
+// flags, the running flag and the counters. It belongs to the window and lives as long as it.
+#pragma once
+
+#include <array>
+#include <optional>
+
+// The grid of the well, indexed column first: Board(c, r). The well proper is columns 1..10
+// and rows 1..20; around it lies a border (columns -1, 0 and 11, rows -1, 0 and 21) that the
+// tests of a move may read without leaving the grid. 0 is empty, else the kind of a fixed block.
+class BoardGrid {
+public:
+    static constexpr int MinCol = -1, MaxCol = 11;
+    static constexpr int MinRow = -1, MaxRow = 21;
+
+    int& operator()(int c, int r) { return cells_[Index(c, r)]; }
+    int operator()(int c, int r) const { return cells_[Index(c, r)]; }
+
+private:
+    static constexpr int Cols = MaxCol - MinCol + 1;
+    static constexpr int Rows = MaxRow - MinRow + 1;
+    static int Index(int c, int r);
+
+    std::array<int, Cols * Rows> cells_{};
+};
+
+// The columns or the rows of the active piece's four cells, 1..4; cell 2 is the pivot.
+class PieceCells {
+public:
+    int& operator()(int i) { return cells_[Index(i)]; }
+    int operator()(int i) const { return cells_[Index(i)]; }
+
+private:
+    static int Index(int i);
+
+    std::array<int, 4> cells_{};
+};
+
+struct GameState {
+    BoardGrid Board;
+    PieceCells CellX;
+    PieceCells CellY;
+    int Kind = 0;
+    int NextKind = 0;
+    int Turn = 0;
+    int Landed = 0;
+    int Fixed = 0;
+    int Running = 0;
+    int Level = 0;
+    // Unset, and shown as empty text, until the first Start or End.
+    std::optional<int> Score;
+    std::optional<int> Lines;
+    std::optional<int> Pieces;
+};

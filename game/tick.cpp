@@ -1,0 +1,61 @@
+// One step of gravity. A piece that a tick finds blocked below only rests; the next tick fixes
+// it if it is still blocked, so between the two the player may still move or turn it.
+#include "window/form1.h"
+
+void Form1::Tick() {
+    Timer1.Interval = 800 - 20 * Level;
+
+    if (Landed > 0) {
+        Landed = 0;
+        for (int i = 1; i <= 4; ++i) {
+            const bool onFloor = CellY(i) > 19;
+            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
+            if (onFloor || onBlock) {
+                for (int j = 1; j <= 4; ++j)
+                    Board(CellX(j), CellY(j)) = Kind;
+                Fixed = 1;
+                break;
+            }
+        }
+    }
+
+    Nex(Kind);
+
+    if (Fixed == 1) {
+        EndSel();
+        *Score += 50;
+        Kind = NextKind;
+        NextKind = RandomKind();
+        CellX(2) = 14;
+        CellY(2) = 3;
+        Line(rt::LineFrom | rt::LineStep | rt::LineFill, CellW() * 10 + 800, 400, CellW() * 5,
+             CellH() * 5);
+        Sel1(NextKind);
+        *Pieces += 1;
+        CellX(2) = 5;
+        CellY(2) = 1;
+        Turn = 1;
+        Landed = 0;
+        Fixed = 0;
+        Sel1(Kind);
+        PrI();
+    }
+}
+
+void Form1::Nex(int k) {
+    for (int i = 1; i <= 4; ++i) {
+        if (CellY(i) + 1 > 0) {
+            const bool onFloor = CellY(i) > 19;
+            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
+            if (onFloor || onBlock) Landed = 1;
+        }
+    }
+    if (Landed == 0) {
+        for (int i = 1; i <= 4; ++i) {
+            if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image2.Picture);
+            CellY(i) = CellY(i) + 1;
+        }
+    }
+    for (int i = 1; i <= 4; ++i)
+        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image1[k].Picture);
+}

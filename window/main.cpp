@@ -1,0 +1,8 @@
+#include "window/form1.h"
+#include "window/runtime/application.h"
+
+int main(int argc, char** argv) {
+    rt::Application app(argc, argv);
+    Form1 form;
+    return app.Run(form);
+}

@@ -1,0 +1,39 @@
+// The widgets behind a form: the top-level window and the surface that shows the drawing.
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+
+#include "window/runtime/native.h"
+
+namespace rt {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form::Native& form);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form::Native& form_;
+};
+
+class Surface : public QWidget {
+public:
+    Surface(Form::Native& form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Form::Native& form_;
+};
+
+// The virtual-key code of a Qt key, or 0 for a key that has none.
+int VirtualKey(int qtKey);
+
+}  // namespace rt

@@ -1,0 +1,91 @@
+#include "window/runtime/image.h"
+
+#include <QMouseEvent>
+
+#include "window/runtime/form_window.h"
+
+namespace rt {
+
+namespace {
+
+class ImageWidget : public QLabel {
+public:
+    ImageWidget(Image& image, QWidget* parent) : QLabel(parent), image_(image) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) pressed_ = true;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        const Image::Native& n = image_.native();
+        if (click && n.enabled && n.visible && image_.Click) image_.Click();
+    }
+
+private:
+    Image& image_;
+    bool pressed_ = false;
+};
+
+QCursor ToQCursor(const Pointer& pointer) {
+    switch (pointer.kind) {
+        case Pointer::Kind::ArrowHourglass:
+            return QCursor(Qt::BusyCursor);
+        case Pointer::Kind::Custom:
+            if (pointer.picture.data())
+                return QCursor(QPixmap::fromImage(pointer.picture.data()->image), pointer.hotX,
+                               pointer.hotY);
+            break;
+        case Pointer::Kind::Default:
+            break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+Image::Image(Form& form)
+    : Picture([this] { return native_->picture; },
+              [this](const StdPicture& p) {
+                  native_->picture = p;
+                  QLabel* label = native_->label;
+                  label->setPixmap(p.data() ? QPixmap::fromImage(p.data()->image) : QPixmap());
+                  label->resize(p.Width() / TwipsPerPixel, p.Height() / TwipsPerPixel);
+              }),
+      Enabled([this] { return native_->enabled; },
+              [this](const bool& on) {
+                  native_->enabled = on;
+                  native_->label->setEnabled(on);
+              }),
+      Visible([this] { return native_->visible; },
+              [this](const bool& on) {
+                  native_->visible = on;
+                  native_->label->setVisible(on);
+              }),
+      Left(
+          [this] { return native_->label->x() * TwipsPerPixel; },
+          [this](const int& twips) { native_->label->move(ToPixels(twips), native_->label->y()); }),
+      Top([this] { return native_->label->y() * TwipsPerPixel; },
+          [this](const int& twips) { native_->label->move(native_->label->x(), ToPixels(twips)); }),
+      Width([this] { return native_->picture.Width(); }, [](const int&) {}),
+      Height([this] { return native_->picture.Height(); }, [](const int&) {}),
+      ToolTipText(
+          [this] { return native_->label->toolTip().toStdString(); },
+          [this](const std::string& s) { native_->label->setToolTip(QString::fromStdString(s)); }),
+      MousePointer([this] { return native_->pointer; },
+                   [this](const Pointer& p) {
+                       native_->pointer = p;
+                       native_->label->setCursor(ToQCursor(p));
+                   }),
+      native_(std::make_unique<Native>()) {
+    native_->label = new ImageWidget(*this, form.native().surface);
+    native_->label->resize(0, 0);
+}
+
+Image::~Image() = default;
+
+}  // namespace rt

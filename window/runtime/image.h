@@ -1,0 +1,43 @@
+// An image control: shows its picture at the picture's own size and raises Click when it is
+// clicked, only while it is enabled and visible. It carries a tool tip and its own pointer.
+// An image that is never made visible just holds a picture for PaintPicture.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "window/runtime/picture.h"
+#include "window/runtime/pointer.h"
+#include "window/runtime/property.h"
+
+namespace rt {
+
+class Form;
+
+class Image {
+public:
+    explicit Image(Form& form);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    Property<StdPicture> Picture;
+    Property<bool> Enabled;
+    Property<bool> Visible;
+    Property<int> Left;    // twips
+    Property<int> Top;     // twips
+    Property<int> Width;   // twips, the picture's width; read only
+    Property<int> Height;  // twips, the picture's height; read only
+    Property<std::string> ToolTipText;
+    Property<Pointer> MousePointer;
+    std::function<void()> Click;
+
+    struct Native;
+    Native& native() { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace rt

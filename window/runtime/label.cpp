@@ -1,0 +1,60 @@
+#include "window/runtime/label.h"
+
+#include <QFont>
+
+#include "window/runtime/form_window.h"
+
+namespace rt {
+
+namespace {
+
+// The serif face that carries the Chinese glyphs the Latin faces lack.
+constexpr const char* kCjkSerif = "Noto Serif CJK SC";
+
+}  // namespace
+
+Label::Label(Form& form)
+    : Caption([this] { return native_->label->text().toStdString(); },
+              [this](const std::string& s) {
+                  native_->label->setText(QString::fromStdString(s));
+                  native_->label->adjustSize();
+              }),
+      ForeColor([this] { return native_->color; },
+                [this](const Color& c) {
+                    native_->color = c;
+                    QPalette palette = native_->label->palette();
+                    palette.setColor(QPalette::WindowText, ToQColor(c));
+                    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(c));
+                    native_->label->setPalette(palette);
+                }),
+      Font([this] { return native_->font; },
+           [this](const rt::Font& f) {
+               native_->font = f;
+               QFont font;
+               font.setFamilies({QString::fromStdString(f.name), kCjkSerif});
+               font.setPixelSize(f.points * 20 / TwipsPerPixel);
+               font.setBold(f.bold);
+               native_->label->setFont(font);
+               native_->label->adjustSize();
+           }),
+      Left(
+          [this] { return native_->label->x() * TwipsPerPixel; },
+          [this](const int& twips) { native_->label->move(ToPixels(twips), native_->label->y()); }),
+      Top([this] { return native_->label->y() * TwipsPerPixel; },
+          [this](const int& twips) { native_->label->move(native_->label->x(), ToPixels(twips)); }),
+      Width([this] { return native_->label->width() * TwipsPerPixel; }, [](const int&) {}),
+      Height([this] { return native_->label->height() * TwipsPerPixel; }, [](const int&) {}),
+      native_(std::make_unique<Native>()) {
+    QLabel* label = new QLabel(form.native().surface);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setTextFormat(Qt::PlainText);
+    // Labels are scenery: the mouse passes through to the window.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    native_->label = label;
+}
+
+Label::~Label() = default;
+
+}  // namespace rt

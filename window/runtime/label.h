@@ -1,0 +1,44 @@
+// A label: its caption in one font and colour on a transparent background, sized to its text.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "window/runtime/geometry.h"
+#include "window/runtime/property.h"
+
+namespace rt {
+
+class Form;
+
+struct Font {
+    std::string name;
+    int points = 8;
+    bool bold = false;
+};
+
+class Label {
+public:
+    explicit Label(Form& form);
+    ~Label();
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+
+    Property<std::string> Caption;
+    Property<Color> ForeColor;
+    // Points convert at 20 twips to the point, so 18 pt is 24 pixels. Glyphs the face lacks,
+    // Chinese ones among them, come from a serif CJK face.
+    Property<rt::Font> Font;
+    Property<int> Left;    // twips
+    Property<int> Top;     // twips
+    Property<int> Width;   // twips, follows the text; read only
+    Property<int> Height;  // twips, follows the text; read only
+
+    struct Native;
+    Native& native() { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace rt

@@ -1,0 +1,90 @@
+// The Qt side of the runtime's controls, for the runtime's own files and for tests that drive
+// the real widgets. The game never includes this header.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+#include "window/runtime/form.h"
+#include "window/runtime/image.h"
+#include "window/runtime/label.h"
+#include "window/runtime/menu.h"
+#include "window/runtime/picture.h"
+#include "window/runtime/timer.h"
+
+namespace rt {
+
+struct StdPicture::Data {
+    QImage image;
+};
+
+class FormWindow;
+class Surface;
+
+struct Form::Native {
+    explicit Native(Form& form);
+    ~Native();
+
+    // Resets the surface to the background and raises Paint: what a system exposure does.
+    void Expose();
+    // Moves the window to the pending Top, once the window manager has placed it.
+    void ApplyTop();
+    // Gives the client area a new size in pixels and clears it.
+    void Resize(int width, int height);
+
+    Form& form;
+    FormWindow* window = nullptr;  // owns every widget below
+    Surface* surface = nullptr;
+    QImage canvas;  // the client area, in logical pixels
+    QImage background;
+    Color foreColor = vbBlack;
+    int currentX = 0;  // where the last Line ended, in twips
+    int currentY = 0;
+    std::optional<int> pendingTop;  // twips
+    bool mapped = false;
+    bool unloaded = false;
+};
+
+struct Timer::Native {
+    QTimer timer;
+    bool enabled = false;
+    int interval = 0;
+    void Restart();
+};
+
+struct Menu::Native {
+    QMenu* menu = nullptr;
+};
+
+struct MenuItem::Native {
+    QAction* action = nullptr;
+    bool checked = false;
+};
+
+struct Image::Native {
+    QLabel* label = nullptr;
+    StdPicture picture;
+    Pointer pointer;
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct Label::Native {
+    QLabel* label = nullptr;
+    rt::Font font;
+    Color color = vbBlack;
+};
+
+// Colour as 0xRRGGBB.
+inline QColor ToQColor(Color c) {
+    return QColor::fromRgb(static_cast<QRgb>(c) | 0xFF000000u);
+}
+
+}  // namespace rt

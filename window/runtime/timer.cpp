@@ -1,0 +1,32 @@
+#include "window/runtime/timer.h"
+
+#include "window/runtime/form_window.h"
+
+namespace rt {
+
+void Timer::Native::Restart() {
+    timer.stop();
+    if (enabled && interval > 0) timer.start(interval);
+}
+
+Timer::Timer(Form& form)
+    : Interval([this] { return native_->interval; },
+               [this](const int& ms) {
+                   native_->interval = ms;
+                   native_->Restart();
+               }),
+      Enabled([this] { return native_->enabled; },
+              [this](const bool& on) {
+                  native_->enabled = on;
+                  native_->Restart();
+              }),
+      native_(std::make_unique<Native>()) {
+    native_->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&native_->timer, &QTimer::timeout, form.native().window, [this] {
+        if (Tick) Tick();
+    });
+}
+
+Timer::~Timer() = default;
+
+}  // namespace rt
