@@ -47,10 +47,16 @@ void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb) {
     }
 }
 
+// Fills columns left..right of rows top..bottom, clipped to the image.
 void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb rgb) {
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            SetPixel(image, x, y, rgb);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image.width() - 1);
+    bottom = std::min(bottom, image.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + left, row + right + 1, rgb);
+    }
 }
 
 }  // namespace
@@ -284,10 +290,17 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
     if (!picture.data()) return;
-    QPainter painter(&native_->canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(ToPixels(x), ToPixels(y), picture.data()->image);
-    painter.end();
+    const QImage& source = picture.data()->image;
+    QImage& canvas = native_->canvas;
+    const int left = ToPixels(x), top = ToPixels(y);
+    // Row by row, clipped to the surface: a tile is copied opaque, pixel for pixel.
+    const int from = std::max(0, -left), to = std::min(source.width(), canvas.width() - left);
+    for (int sy = std::max(0, -top); sy < source.height() && top + sy < canvas.height(); ++sy) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(canvas.scanLine(top + sy));
+        for (int sx = from; sx < to; ++sx)
+            out[left + sx] = in[sx] | 0xFF000000u;
+    }
     native_->surface->update();
 }
 

@@ -1,0 +1,61 @@
+// A Form1 on the offscreen platform, loaded as at start-up, with helpers that set a board from
+// rows of text and read the pixels of the window's surface.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/form1.h"
+#include "window/runtime/native.h"
+#include "window/runtime/random.h"
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<Form1>();
+        form->Load();
+        // Let the first exposure happen now, not in the middle of a test.
+        QCoreApplication::processEvents();
+    }
+
+    // Rows of the well from the bottom up: the last string is row 20. '.' is empty, '1'..'7'
+    // a fixed block of that kind, '#' a block of kind 1. Rows not given are emptied.
+    void SetBoard(const std::vector<std::string>& rows) {
+        for (int c = 1; c <= 10; ++c)
+            for (int r = 1; r <= 20; ++r) form->Board(c, r) = 0;
+        const int first = 21 - static_cast<int>(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (int c = 1; c <= 10; ++c) {
+                const char ch = rows[i][c - 1];
+                form->Board(c, first + static_cast<int>(i)) =
+                    ch == '.' ? 0 : (ch == '#' ? 1 : ch - '0');
+            }
+    }
+
+    const QImage& Surface() { return form->native().canvas; }
+
+    // #RRGGBB of a surface pixel.
+    rt::Color Pixel(int x, int y) { return Surface().pixel(x, y) & 0xFFFFFF; }
+
+    // The pixel rectangle of a cell, by the cell painting rule.
+    QRect CellRect(int c, int r) {
+        return QRect(rt::ToPixels((c - 1) * 345 + 400), rt::ToPixels((r - 1) * 345 + 400), 23,
+                     23);
+    }
+
+    // Whether the cell shows exactly the given tile picture.
+    bool CellShows(int c, int r, const rt::StdPicture& tile) {
+        const QImage shown = Surface().copy(CellRect(c, r));
+        return shown == tile.data()->image.convertToFormat(shown.format());
+    }
+    bool CellShowsKind(int c, int r, int kind) { return CellShows(c, r, form->Image1[kind].Picture); }
+    bool CellEmpty(int c, int r) { return CellShows(c, r, form->Image2.Picture); }
+
+    std::unique_ptr<Form1> form;
+};
