@@ -59,9 +59,9 @@ Form1::Form1() {
     const rt::Pointer hand = rt::Pointer::Custom(rt::LoadPicture(":/cur_hand.png"), 12, 1);
     Image3.MousePointer = rt::Pointer::ArrowHourglass();
     Image4.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_stop.png"), 16, 15);
-    Image8.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_continue.png"), 16, 31);
+    Image8.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_continue.png"), 15, 28);
     Image7.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_end.png"), 0, 0);
-    Image9.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_exit.png"), 16, 16);
+    Image9.MousePointer = rt::Pointer::Custom(rt::LoadPicture(":/cur_exit.png"), 15, 15);
     Image5.MousePointer = hand;
     Image6.MousePointer = hand;
 

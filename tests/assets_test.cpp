@@ -1,0 +1,477 @@
+// The committed pictures: their exact tile pixels, their palettes, the
+// readability of the labels over the background, and that the generator
+// still draws them as committed.
+
+#include "tools/pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString assetPath(const QString& name) {
+    return QStringLiteral(VARNEL_SOURCE_DIR "/assets/") + name;
+}
+
+QImage loadAsset(const QString& name) {
+    return QImage(assetPath(name));
+}
+
+struct Point {
+    int x, y;
+    bool operator<(const Point& o) const { return y != o.y ? y < o.y : x < o.x; }
+};
+
+// ----- Tiles -----------------------------------------------------------------
+
+// W white, K black, . ground (which digit and marks may cover).
+const std::array<std::string, 23> kBevel = {
+    "WWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWWWK", "WWWW...............WKKK",
+    "WWWW...............KKKK", "WW...................KK", "WW...................KK",
+    "WW...................KK", "WW...................KK", "WW...................KK",
+    "WW...................KK", "WW...................KK", "WW...................KK",
+    "WW...................KK", "WW...................KK", "WW...................KK",
+    "WW...................KK", "WW...................KK", "WW...................KK",
+    "WW...................KK", "WWWK...............KKKK", "WWKK...............KKKK",
+    "WWKKKKKKKKKKKKKKKKKKKKK", "WKKKKKKKKKKKKKKKKKKKKKK",
+};
+
+struct TileLook {
+    int kind;
+    QRgb ground, digit, marks;  // digit and marks 0 when the tile has none
+};
+
+const TileLook kTiles[] = {
+    {0, 0x808080, 0, 0},
+    {1, 0x00FF00, 0xFF0000, 0xFF8080},
+    {2, 0xFF0000, 0x00FF00, 0x00FF80},
+    {3, 0x0000FF, 0xFFFFFF, 0xC0C0C0},
+    {4, 0x0000FF, 0xEBAFE0, 0xFF9DFF},
+    {5, 0xFF0000, 0x00FFFF, 0x80FFFF},
+    {6, 0xFF0080, 0xFFFF00, 0xFFFF80},
+    {7, 0xFF00FF, 0x00FF00, 0x00FF80},
+};
+
+QString tileName(int kind) {
+    return QStringLiteral("tile%1.bmp").arg(kind);
+}
+
+QRgb rgbAt(const QImage& img, int x, int y) {
+    return img.pixel(x, y) & 0xFFFFFF;
+}
+
+// The pixels of one colour inside the bevel (tile 3's digit is as white as the bevel).
+std::vector<Point> insidePixelsOf(const QImage& img, QRgb colour) {
+    std::vector<Point> out;
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 23; ++x) {
+            const bool inside = kBevel[static_cast<size_t>(y)][static_cast<size_t>(x)] == '.';
+            if (inside && rgbAt(img, x, y) == colour) out.push_back({x, y});
+        }
+    }
+    return out;
+}
+
+// 8-connected groups of points.
+std::vector<std::vector<Point>> components(const std::vector<Point>& points) {
+    std::set<Point> left(points.begin(), points.end());
+    std::vector<std::vector<Point>> out;
+    while (!left.empty()) {
+        std::vector<Point> group{*left.begin()};
+        left.erase(left.begin());
+        for (size_t i = 0; i < group.size(); ++i) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    auto it = left.find({group[i].x + dx, group[i].y + dy});
+                    if (it == left.end()) continue;
+                    group.push_back(*it);
+                    left.erase(it);
+                }
+            }
+        }
+        out.push_back(group);
+    }
+    return out;
+}
+
+int bmpBitCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray header = file.read(30);
+    if (header.size() < 30 || !header.startsWith("BM")) return -1;
+    return static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8;
+}
+
+TEST(TilePictures, AreTwentyFourBitBitmapsOf23By23) {
+    for (int kind = 0; kind <= 8; ++kind) {
+        const QString name = kind < 8 ? tileName(kind) : QStringLiteral("empty.bmp");
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(bmpBitCount(assetPath(name)), 24);
+        EXPECT_EQ(loadAsset(name).size(), QSize(23, 23));
+    }
+}
+
+TEST(TilePictures, EmptyTileIsAllBlack) {
+    const QImage img = loadAsset("empty.bmp");
+    ASSERT_EQ(img.size(), QSize(23, 23));
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 23; ++x)
+            EXPECT_EQ(rgbAt(img, x, y), 0x000000u) << x << "," << y;
+    }
+}
+
+TEST(TilePictures, ShareTheBevelAndShowOnlyGroundDigitAndMarksInside) {
+    for (const TileLook& t : kTiles) {
+        SCOPED_TRACE("tile " + std::to_string(t.kind));
+        const QImage img = loadAsset(tileName(t.kind));
+        ASSERT_EQ(img.size(), QSize(23, 23));
+        int groundCount = 0;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 23; ++x) {
+                const QRgb p = rgbAt(img, x, y);
+                const char want = kBevel[static_cast<size_t>(y)][static_cast<size_t>(x)];
+                if (want == 'W') {
+                    EXPECT_EQ(p, 0xFFFFFFu) << "at " << x << "," << y;
+                } else if (want == 'K') {
+                    EXPECT_EQ(p, 0x000000u) << "at " << x << "," << y;
+                } else {
+                    const bool allowed =
+                        p == t.ground || (t.digit != 0 && (p == t.digit || p == t.marks));
+                    EXPECT_TRUE(allowed) << "at " << x << "," << y << ": " << std::hex << p;
+                    groundCount += p == t.ground;
+                }
+            }
+        }
+        // The ground is the tile's colour, not a few dots around the digit.
+        if (t.kind == 0) {
+            EXPECT_EQ(groundCount, 19 * 15 + 4 * 15);
+        } else {
+            EXPECT_GT(groundCount, 200);
+        }
+    }
+}
+
+struct Box {
+    int left = 99, top = 99, right = -1, bottom = -1;
+    void add(Point p) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+TEST(TilePictures, DigitsAreBoldCentredAndDistinct) {
+    std::set<std::vector<Point>> shapes;
+    for (const TileLook& t : kTiles) {
+        if (t.kind == 0) continue;
+        SCOPED_TRACE("tile " + std::to_string(t.kind));
+        const std::vector<Point> ink = insidePixelsOf(loadAsset(tileName(t.kind)), t.digit);
+        Box box;
+        for (Point p : ink)
+            box.add(p);
+        EXPECT_GE(box.width(), 8);
+        EXPECT_LE(box.width(), 14);
+        EXPECT_GE(box.height(), 12);
+        EXPECT_LE(box.height(), 17);
+        // Centred in columns 5..18 and rows 3..19.
+        EXPECT_LE(std::abs((box.left + box.right) - (5 + 18)), 2);
+        EXPECT_LE(std::abs((box.top + box.bottom) - (3 + 19)), 2);
+        // Bold: strokes at least two pixels wide make a heavy numeral.
+        EXPECT_GE(ink.size(), 45u);
+        EXPECT_EQ(components(ink).size(), 1u) << "the numeral falls apart";
+        shapes.insert(ink);
+    }
+    EXPECT_EQ(shapes.size(), 7u) << "two kinds share a numeral";
+}
+
+TEST(TilePictures, MarksAreShortStrokesOnTheInnerEdgeAwayFromTheDigit) {
+    for (const TileLook& t : kTiles) {
+        if (t.kind == 0) continue;
+        SCOPED_TRACE("tile " + std::to_string(t.kind));
+        const QImage img = loadAsset(tileName(t.kind));
+        const std::vector<Point> digit = insidePixelsOf(img, t.digit);
+        const std::set<Point> digitSet(digit.begin(), digit.end());
+        std::set<char> edges;
+        for (const std::vector<Point>& mark : components(insidePixelsOf(img, t.marks))) {
+            Box box;
+            for (Point p : mark)
+                box.add(p);
+            const int length = std::max(box.width(), box.height());
+            EXPECT_TRUE(box.width() == 1 || box.height() == 1) << "not a straight stroke";
+            EXPECT_EQ(static_cast<int>(mark.size()), length) << "not a solid stroke";
+            EXPECT_GE(length, 2);
+            EXPECT_LE(length, 6);
+            if (box.height() == 1 && box.left == 2)
+                edges.insert('L');
+            else if (box.height() == 1 && box.right == 20)
+                edges.insert('R');
+            else if (box.width() == 1 && box.top == 2)
+                edges.insert('T');
+            else if (box.width() == 1 && box.bottom == 20)
+                edges.insert('B');
+            else
+                ADD_FAILURE() << "stroke at " << box.left << "," << box.top << " is off the edge";
+            for (Point p : mark) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        EXPECT_FALSE(digitSet.count({p.x + dx, p.y + dy}))
+                            << "mark at " << p.x << "," << p.y << " touches the digit";
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(edges, (std::set<char>{'B', 'L', 'R', 'T'}));
+    }
+}
+
+// ----- Buttons, pointers, icon -------------------------------------------------
+
+const QSet<QRgb> kClassic = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kGrey = 0x808080;
+constexpr QRgb kSilver = 0xC0C0C0;
+
+struct SmallPicture {
+    const char* file;
+    std::vector<QRgb> mustShow;
+    Point mustCover;  // a pixel that must be drawn: the hot spot of a pointer
+};
+
+const SmallPicture kSmall[] = {
+    {"start.png", {kSilver, kGrey}, {16, 16}},       {"stop.png", {kRed, kWhite}, {16, 16}},
+    {"continue.png", {kRed, kBlue}, {16, 16}},       {"end.png", {kRed, kWhite}, {16, 16}},
+    {"exit.png", {kRed, kWhite}, {16, 16}},          {"faster.png", {kRed, kBlue}, {16, 16}},
+    {"slower.png", {kRed, kBlue}, {16, 16}},         {"cur_stop.png", {kBlack}, {16, 15}},
+    {"cur_continue.png", {kGrey, kBlack}, {15, 28}}, {"cur_end.png", {kBlack}, {0, 0}},
+    {"cur_exit.png", {kBlue, kWhite}, {15, 15}},     {"cur_hand.png", {kBlack, kWhite}, {12, 1}},
+    {"icon.png", {kRed, kBlue}, {16, 16}},
+};
+
+TEST(SmallPictures, Are32By32InTheSixteenClassicColours) {
+    for (const SmallPicture& s : kSmall) {
+        SCOPED_TRACE(s.file);
+        const QImage file = loadAsset(s.file);
+        ASSERT_EQ(file.size(), QSize(32, 32));
+        EXPECT_EQ(file.format(), QImage::Format_Indexed8);
+        EXPECT_LE(file.colorCount(), 16);
+        const QImage img = file.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> seen;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                EXPECT_EQ(qAlpha(p), 255) << "half-transparent at " << x << "," << y;
+                seen.insert(p & 0xFFFFFF);
+            }
+        }
+        for (QRgb c : seen)
+            EXPECT_TRUE(kClassic.contains(c)) << std::hex << c;
+        EXPECT_LE(seen.size(), 16);
+        for (QRgb c : s.mustShow)
+            EXPECT_TRUE(seen.contains(c)) << "missing " << std::hex << c;
+        EXPECT_EQ(qAlpha(img.pixel(s.mustCover.x, s.mustCover.y)), 255);
+    }
+}
+
+std::vector<Point> opaquePixelsOf(const QString& name, QRgb colour) {
+    const QImage img = loadAsset(name).convertToFormat(QImage::Format_ARGB32);
+    std::vector<Point> out;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixel(x, y) == (0xFF000000 | colour)) out.push_back({x, y});
+        }
+    }
+    return out;
+}
+
+Box boxOf(const std::vector<Point>& points) {
+    Box b;
+    for (Point p : points)
+        b.add(p);
+    return b;
+}
+
+TEST(SmallPictures, TwoColouredSignsSplitAsDescribed) {
+    // Continue: an arrow, red on the left half, blue on the right.
+    const Box red = boxOf(opaquePixelsOf("continue.png", kRed));
+    const Box blue = boxOf(opaquePixelsOf("continue.png", kBlue));
+    EXPECT_LT(red.right, blue.left);
+    EXPECT_EQ(red.right + 1, blue.left) << "the halves must meet";
+    EXPECT_LE(std::abs((red.left + blue.right) - 31), 1) << "the arrow is off centre";
+    EXPECT_LE(std::abs(2 * blue.left - (red.left + blue.right + 1)), 1) << "unequal halves";
+
+    // Faster: a red bar across a blue one.
+    const Box across = boxOf(opaquePixelsOf("faster.png", kRed));
+    const Box upright = boxOf(opaquePixelsOf("faster.png", kBlue));
+    EXPECT_GT(across.width(), 2 * across.height());
+    EXPECT_GT(upright.height(), 2 * upright.width());
+    EXPECT_LT(upright.top, across.top);
+    EXPECT_GT(upright.bottom, across.bottom);
+
+    // Slower: a red bar above a blue one, of one width.
+    const Box upper = boxOf(opaquePixelsOf("slower.png", kRed));
+    const Box lower = boxOf(opaquePixelsOf("slower.png", kBlue));
+    EXPECT_LT(upper.bottom, lower.top);
+    EXPECT_EQ(upper.left, lower.left);
+    EXPECT_EQ(upper.right, lower.right);
+}
+
+TEST(SmallPictures, PointerHotSpotsSitAtTheTips) {
+    // Nothing of the arrow lies below its tip, nothing of the hand above its fingertip.
+    const QImage arrow = loadAsset("cur_continue.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage hand = loadAsset("cur_hand.png").convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 29; y < 32; ++y)
+            EXPECT_EQ(qAlpha(arrow.pixel(x, y)), 0) << x << "," << y;
+        EXPECT_EQ(qAlpha(hand.pixel(x, 0)), 0) << x;
+    }
+    for (int x = 0; x < 32; ++x) {
+        EXPECT_EQ(qAlpha(arrow.pixel(x, 28)) != 0, x == 15) << x;
+    }
+}
+
+// ----- Background ---------------------------------------------------------------
+
+double relativeLuminance(QRgb c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(Background, IsA606By600ColourJpeg) {
+    QFile file(assetPath("background.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(3).startsWith("\xFF\xD8\xFF"));
+    const QImage img = loadAsset("background.jpg");
+    ASSERT_EQ(img.size(), QSize(606, 600));
+    EXPECT_FALSE(img.isGrayscale());
+}
+
+TEST(Background, EveryLabelStaysReadable) {
+    struct Label {
+        int top;
+        QRgb colour;
+    };
+    const Label labels[] = {
+        {207, 0x0000FF}, {246, 0xC00000}, {285, 0x00FF00}, {318, 0xC00000},
+        {351, 0xFF00FF}, {387, 0xC00000}, {426, 0xC00000}, {468, 0xFFFFFF},
+    };
+    const QImage img = loadAsset("background.jpg").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(606, 600));
+    for (const Label& label : labels) {
+        SCOPED_TRACE("label at " + std::to_string(label.top));
+        double worst = 21;
+        Point where{0, 0};
+        for (int y = label.top; y <= label.top + 29; ++y) {
+            for (int x = 285; x <= 400; ++x) {
+                const double c = contrast(label.colour, img.pixel(x, y));
+                if (c < worst) {
+                    worst = c;
+                    where = {x, y};
+                }
+            }
+        }
+        EXPECT_GE(worst, 3.0) << "at " << where.x << "," << where.y;
+    }
+}
+
+// ----- The generator and the committed files -------------------------------------
+
+TEST(Generator, DrawsExactlyTheCommittedFiles) {
+    const std::vector<assetgen::Picture> pictures = assetgen::allPictures();
+    QStringList names;
+    for (const assetgen::Picture& p : pictures)
+        names << p.file;
+    QStringList expected = {"background.jpg", "continue.png", "cur_continue.png", "cur_end.png",
+                            "cur_exit.png",   "cur_hand.png", "cur_stop.png",     "empty.bmp",
+                            "end.png",        "exit.png",     "faster.png",       "icon.png",
+                            "slower.png",     "start.png",    "stop.png"};
+    for (int kind = 0; kind <= 7; ++kind)
+        expected << tileName(kind);
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names, expected);
+
+    for (const assetgen::Picture& p : pictures) {
+        SCOPED_TRACE(p.file.toStdString());
+        const QImage drawn = p.image.convertToFormat(QImage::Format_ARGB32);
+        const QImage committed = loadAsset(p.file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(committed.size(), drawn.size());
+        if (p.file.endsWith(".jpg")) {
+            // Compression blurs a little everywhere; a changed drawing moves some
+            // 8 x 8 block a lot, even for a one-pixel shift of an edge.
+            double worstBlock = 0;
+            for (int by = 0; by + 8 <= drawn.height(); by += 8) {
+                for (int bx = 0; bx + 8 <= drawn.width(); bx += 8) {
+                    int sum = 0;
+                    for (int y = by; y < by + 8; ++y) {
+                        for (int x = bx; x < bx + 8; ++x) {
+                            const QRgb a = drawn.pixel(x, y);
+                            const QRgb b = committed.pixel(x, y);
+                            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b));
+                        }
+                    }
+                    worstBlock = std::max(worstBlock, sum / (64.0 * 3));
+                }
+            }
+            EXPECT_LT(worstBlock, 12.0) << "run assetgen assets/ and commit the result";
+            continue;
+        }
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = committed.pixel(x, y);
+                const bool same = qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b;
+                differing += !same;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "run assetgen assets/ and commit the result";
+    }
+}
+
+TEST(Generator, EveryFileIsEmbedded) {
+    QFile qrc(assetPath("assets.qrc"));
+    ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+    const QString listing = QString::fromUtf8(qrc.readAll());
+    EXPECT_TRUE(listing.contains("<qresource prefix=\"/\">"));
+    for (const assetgen::Picture& p : assetgen::allPictures()) {
+        SCOPED_TRACE(p.file.toStdString());
+        EXPECT_TRUE(listing.contains("<file>" + p.file + "</file>"));
+        const QImage embedded(":/" + p.file);
+        ASSERT_FALSE(embedded.isNull());
+        EXPECT_EQ(embedded, loadAsset(p.file));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Draws every picture of the game into one folder: assetgen <output-folder>.
+
+#include "tools/pictures.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    try {
+        for (const assetgen::Picture& picture : assetgen::allPictures()) {
+            if (!assetgen::save(picture, folder)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.file));
+                return 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

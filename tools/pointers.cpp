@@ -1,0 +1,92 @@
+#include "tools/glyphs.h"
+#include "tools/pictures.h"
+#include "tools/raster.h"
+#include "tools/shapes.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kSize = 32;
+
+}  // namespace
+
+// Hot spot (16, 15): the centre of the ring.
+QImage stopPointer() {
+    QImage img = canvas(kSize, kSize, vga::clear);
+    constexpr double cx = 16.5;
+    constexpr double cy = 15.5;
+    fillWhere(img, vga::black, [](double x, double y) {
+        const double r = std::hypot(x - cx, y - cy);
+        const bool ring = r <= 10.8 && r >= 7.5;
+        const bool slash = r < 8 && std::abs((x - cx) - (y - cy)) <= 2.0;
+        return ring || slash;
+    });
+    outline(img, vga::white);
+    return img;
+}
+
+// Hot spot (15, 28): the tip.
+QImage continuePointer() {
+    QImage img = canvas(kSize, kSize, vga::clear);
+    fillWhere(img, vga::grey, [](double x, double y) {
+        const double dx = std::abs(x - 15.5);
+        const bool shaft = dx <= 3.5 && y >= 2 && y <= 15;
+        const bool head = y >= 14 && dx <= 27.5 - y;
+        return shaft || head;
+    });
+    outline(img, vga::black);
+    return img;
+}
+
+// Hot spot (0, 0): the end of the top-left serif.
+QImage endPointer() {
+    QImage img = canvas(kSize, kSize, vga::clear);
+    fillWhere(img, vga::black, [](double x, double y) {
+        // Times-like: the falling stroke heavy, the rising one hairline.
+        const bool heavy = toSegment(x, y, 2.5, 1.5, 14.5, 18.5) <= 1.3;
+        const bool hair = toSegment(x, y, 14.5, 1.5, 2.5, 18.5) <= 0.55;
+        const bool serifs = (y < 1 && (x < 6 || (x > 11 && x < 17))) ||
+                            (y > 19 && y < 20 && (x < 6 || (x > 11 && x < 18)));
+        return heavy || hair || serifs;
+    });
+    outline(img, vga::white);
+    return img;
+}
+
+// Hot spot (15, 15): the middle of the sign.
+QImage exitPointer() {
+    QImage img = canvas(kSize, kSize, vga::clear);
+    fillWhere(img, vga::navy, [](double x, double y) { return inOctagon(x, y, 0); });
+    fillWhere(img, vga::blue, [](double x, double y) { return inOctagon(x, y, 1); });
+    const Rows lettering = word("EXIT", capital);
+    stamp(img, (kSize - widthOf(lettering)) / 2, 12, lettering, vga::white);
+    return img;
+}
+
+// Hot spot (12, 1): the tip of the index finger.
+QImage handPointer() {
+    const Rows hand = {
+        "................................", "...........KKK..................",
+        "..........KWWWK.................", "..........KWWWK.................",
+        "..........KWWWK.................", "..........KWWWK.................",
+        "..........KWWWK.................", "..........KWWWKKKK..............",
+        "..........KWWWKWWWKKKK..........", "..........KWWWKWWWKWWWK.........",
+        "..........KWWWKWWWKWWWKKK.......", "..........KWWWKWWWKWWWKWWK......",
+        "..........KWWWKWWWKWWWKWWK......", "..........KWWWKWWWKWWWKWWK......",
+        ".....KKK..KWWWWWWWWWWWWWWK......", "....KWWWK.KWWWWWWWWWWWWWWK......",
+        "....KWWWWKKWWWWWWWWWWWWWWK......", ".....KWWWWWWWWWWWWWWWWWWWK......",
+        ".....KWWWWWWWWWWWWWWWWWWWK......", "......KWWWWWWWWWWWWWWWWWWK......",
+        ".......KWWWWWWWWWWWWWWWWWK......", "........KWWWWWWWWWWWWWWWK.......",
+        ".........KWWWWWWWWWWWWWWK.......", "..........KWWWWWWWWWWWWK........",
+        "..........KWWWWWWWWWWWWK........", "..........KWWWWWWWWWWWWK........",
+        "..........KKKKKKKKKKKKKK........", "................................",
+        "................................", "................................",
+        "................................", "................................",
+    };
+    return fromMap(hand, {{'K', vga::black}, {'W', vga::white}});
+}
+
+}  // namespace assetgen
