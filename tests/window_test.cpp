@@ -1,1 +1,539 @@
-// Tests are being written.
+// The window as designed: texts, places and initial states of its controls, the menus, the
+// labels' looks, the cell painting rule, the frames of the well and the preview pixel by pixel,
+// and the counters' texts.
+#include <QAction>
+#include <QFont>
+#include <QMenuBar>
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/form_fixture.h"
+#include "window/runtime/form_window.h"
+
+namespace {
+
+constexpr rt::Color B = 0x000000;  // black
+constexpr rt::Color W = 0xFFFFFF;  // white
+constexpr rt::Color G = 0x808080;  // grey
+// Marks a pixel that the drawing under test must leave alone.
+constexpr rt::Color U = 0x123456;
+
+struct Probe {
+    int x, y;
+    rt::Color colour;
+};
+
+// Pixel = round(twips / 15). The well's frame (steps 1 to 10 of LiN): the well covers
+// columns 27..256 and rows 27..486; its boxes lie at 26..257 x 26..487, 23..260 x 23..490 and
+// 21..262 x 21..492. A straight line leaves out its last pixel, so each box keeps one corner
+// of its own colour at the far end of every line drawn over it.
+const std::vector<Probe> kWellFrame = {
+    // the black well
+    {27, 27, B},
+    {256, 486, B},
+    {140, 250, B},
+    {256, 27, B},
+    {27, 486, B},
+    // grey top and left, white right and bottom
+    {26, 26, G},
+    {26, 250, G},
+    {26, 486, G},
+    {26, 487, W},
+    {140, 26, G},
+    {256, 26, G},
+    {257, 26, W},
+    {257, 250, W},
+    {257, 487, W},
+    {140, 487, W},
+    {25, 250, U},
+    {24, 250, U},
+    {140, 25, U},
+    {140, 24, U},
+    {258, 250, U},
+    {259, 250, U},
+    {140, 488, U},
+    {140, 489, U},
+    // white top and left, black right and bottom
+    {23, 23, W},
+    {23, 250, W},
+    {23, 489, W},
+    {23, 490, B},
+    {140, 23, W},
+    {259, 23, W},
+    {260, 23, B},
+    {260, 250, B},
+    {260, 490, B},
+    {140, 490, B},
+    {22, 250, U},
+    {140, 22, U},
+    {261, 250, U},
+    {140, 491, U},
+    // black top and left, white right and bottom
+    {21, 21, B},
+    {21, 250, B},
+    {21, 491, B},
+    {21, 492, W},
+    {140, 21, B},
+    {261, 21, B},
+    {262, 21, W},
+    {262, 250, W},
+    {262, 492, W},
+    {140, 492, W},
+    {20, 250, U},
+    {140, 20, U},
+    {263, 250, U},
+    {140, 493, U},
+};
+
+// Steps 11 to 16 of LiN, in a client area of 432 x 523: the outer box at 3..429 x 3..520,
+// the inner one at 5..427 x 5..518. The inner white lines end 10 twips beyond their box, at
+// pixels 428 and 519, and so cover its top-right and bottom-left corners.
+const std::vector<Probe> kWindowFrame = {
+    // black top and left, white right and bottom
+    {3, 3, B},
+    {3, 250, B},
+    {3, 519, B},
+    {3, 520, W},
+    {200, 3, B},
+    {428, 3, B},
+    {429, 3, W},
+    {429, 250, W},
+    {429, 520, W},
+    {200, 520, W},
+    {2, 250, U},
+    {200, 2, U},
+    {430, 250, U},
+    {200, 521, U},
+    {0, 0, U},
+    {431, 522, U},
+    {4, 250, U},
+    {200, 4, U},
+    {428, 250, U},
+    {200, 519, U},
+    // white top and left, black right and bottom
+    {5, 5, W},
+    {5, 250, W},
+    {5, 518, W},
+    {5, 519, U},
+    {200, 5, W},
+    {427, 5, W},
+    {428, 5, U},
+    {427, 6, B},
+    {427, 250, B},
+    {427, 518, B},
+    {200, 518, B},
+    {6, 518, B},
+    {6, 250, U},
+    {200, 6, U},
+    {426, 250, U},
+    {200, 517, U},
+};
+
+// LI: the square covers columns 283..397 and rows 27..141; its boxes lie at 283..398 x
+// 27..142, 280..402 x 23..145 and 278..403 x 21..146. The outermost black lines add 140
+// twips where their box adds 150, so they stop two pixels short of its right side.
+const std::vector<Probe> kPreviewFrame = {
+    // the black square
+    {284, 28, B},
+    {397, 141, B},
+    {340, 80, B},
+    {397, 80, B},
+    {340, 141, B},
+    // black top and left, white right and bottom
+    {283, 27, B},
+    {283, 80, B},
+    {283, 141, B},
+    {283, 142, W},
+    {340, 27, B},
+    {397, 27, B},
+    {398, 27, W},
+    {398, 80, W},
+    {398, 142, W},
+    {340, 142, W},
+    {282, 80, U},
+    {281, 80, U},
+    {399, 80, U},
+    {401, 80, U},
+    {340, 143, U},
+    {340, 144, U},
+    {340, 26, U},
+    {340, 24, U},
+    // white top and left, black right and bottom
+    {280, 23, W},
+    {280, 80, W},
+    {280, 144, W},
+    {280, 145, B},
+    {340, 23, W},
+    {401, 23, W},
+    {402, 23, B},
+    {402, 80, B},
+    {402, 145, B},
+    {340, 145, B},
+    {279, 80, U},
+    {340, 22, U},
+    {402, 22, U},
+    // black top and left, white right and bottom
+    {278, 21, B},
+    {278, 80, B},
+    {278, 145, B},
+    {278, 146, W},
+    {340, 21, B},
+    {401, 21, B},
+    {402, 21, W},
+    {403, 21, W},
+    {403, 80, W},
+    {403, 146, W},
+    {340, 146, W},
+    {277, 80, U},
+    {404, 80, U},
+    {340, 147, U},
+    {340, 20, U},
+};
+
+const std::vector<Probe> kOutsidePreview = {{340, 80, U}, {283, 27, U}, {403, 146, U}};
+const std::vector<Probe> kOutsideWellAndWindow = {{140, 250, U}, {26, 26, U}, {262, 492, U},
+                                                  {5, 5, U},     {3, 3, U},   {429, 520, U}};
+
+}  // namespace
+
+class WindowTest : public FormTest {
+protected:
+    QMainWindow* Window() { return form->native().window; }
+
+    void FillSurface(rt::Color colour) { form->native().canvas.fill(colour | 0xFF000000u); }
+
+    // `untouched` gives the colour expected where a probe says U.
+    void ExpectProbes(const std::vector<Probe>& probes,
+                      const std::function<rt::Color(int, int)>& untouched) {
+        for (const Probe& p : probes) {
+            const rt::Color want = p.colour == U ? untouched(p.x, p.y) : p.colour;
+            EXPECT_EQ(Pixel(p.x, p.y), want) << "pixel (" << p.x << ", " << p.y << ")";
+        }
+    }
+    void ExpectProbesOnSentinel(const std::vector<Probe>& probes) {
+        ExpectProbes(probes, [](int, int) { return U; });
+    }
+
+    int CountNot(rt::Color colour) {
+        int n = 0;
+        for (int y = 0; y < Surface().height(); ++y)
+            for (int x = 0; x < Surface().width(); ++x)
+                if (Pixel(x, y) != colour) ++n;
+        return n;
+    }
+};
+
+TEST_F(WindowTest, EveryTextIsExact) {
+    const auto tip = [](rt::Image& i) { return i.native().label->toolTip(); };
+    const auto text = [](rt::Label& l) { return l.native().label->text(); };
+    const auto caption = [](rt::MenuItem& m) { return m.native().action->text(); };
+    const auto title = [](rt::Menu& m) { return m.native().menu->title(); };
+    const struct {
+        const char* control;
+        QString shown;
+        const char* expected;
+    } cases[] = {
+        {"window", Window()->windowTitle(), "Varnel"},
+        {"Ffile", title(form->Ffile), "文件(&f)"},
+        {"OPE", caption(form->OPE), "开始（&O）"},
+        {"Gotog", caption(form->Gotog), "续继(&J)"},
+        {"SHOP", caption(form->SHOP), "停止（&S）"},
+        {"ENDG", caption(form->ENDG), "结束（&E）"},
+        {"Exite", caption(form->Exite), "退出(&X)"},
+        {"ExiTg", title(form->ExiTg), "设置（&E)"},
+        {"Fi", title(form->Fi), "速度级别（&F)"},
+        {"OnE(0)", caption(form->OnE[0]), "1"},
+        {"OnE(1)", caption(form->OnE[1]), "5"},
+        {"OnE(2)", caption(form->OnE[2]), "10"},
+        {"OnE(3)", caption(form->OnE[3]), "15"},
+        {"OnE(4)", caption(form->OnE[4]), "20"},
+        {"OnE(5)", caption(form->OnE[5]), "25"},
+        {"OnE(6)", caption(form->OnE[6]), "30"},
+        {"加", caption(form->加), "+(&J)"},
+        {"减", caption(form->减), "-(&k)"},
+        {"Image3", tip(form->Image3), "开始CTRL+O 或 ENTER"},
+        {"Image4", tip(form->Image4), "停止CTRL+S"},
+        {"Image8", tip(form->Image8), "续继CTRL+J"},
+        {"Image7", tip(form->Image7), "结束CTRL+E 或 ESC"},
+        {"Image9", tip(form->Image9), "退出CTRL+X"},
+        {"Image5", tip(form->Image5), "速度级别加快CTRL+T"},
+        {"Image6", tip(form->Image6), "速度级别减慢CTRL+R"},
+        {"Label1", text(form->Label1), "级别"},
+        {"Label3", text(form->Label3), "出现块数"},
+        {"Label5", text(form->Label5), "删除行数"},
+        {"Label7", text(form->Label7), "所得分数"},
+        // The counters after Load: the level is set, the others are not yet.
+        {"Label2", text(form->Label2), "1"},
+        {"Label4", text(form->Label4), ""},
+        {"Label6", text(form->Label6), ""},
+        {"Label8", text(form->Label8), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown.toStdString(), c.expected) << c.control;
+    EXPECT_EQ(std::string(form->Caption), "Varnel");
+}
+
+TEST_F(WindowTest, PictureButtonsAndTilesHaveTheirPlacesSizesAndStates) {
+    constexpr int kAny = -1;  // a tile's place is not part of the design
+    const struct {
+        const char* control;
+        rt::Image& image;
+        int left, top, size;
+        bool on;
+        int hotX, hotY;  // kAny: a picture pointer whose hot spot is free
+    } cases[] = {
+        {"Image3", form->Image3, 4185, 2475, 480, true, kAny, kAny},
+        {"Image4", form->Image4, 4680, 2475, 480, false, 16, 15},
+        {"Image8", form->Image8, 4680, 2475, 480, false, kAny, kAny},
+        {"Image7", form->Image7, 5175, 2475, 480, false, 0, 0},
+        {"Image9", form->Image9, 5670, 2475, 480, true, kAny, kAny},
+        {"Image5", form->Image5, 5130, 3015, 480, true, 12, 1},
+        {"Image6", form->Image6, 5625, 3015, 480, false, 12, 1},
+        {"Image2", form->Image2, kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(0)", form->Image1[0], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(1)", form->Image1[1], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(2)", form->Image1[2], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(3)", form->Image1[3], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(4)", form->Image1[4], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(5)", form->Image1[5], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(6)", form->Image1[6], kAny, kAny, 345, false, kAny, kAny},
+        {"Image1(7)", form->Image1[7], kAny, kAny, 345, false, kAny, kAny},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QLabel* widget = c.image.native().label;
+        EXPECT_EQ(c.image.Width(), c.size);
+        EXPECT_EQ(c.image.Height(), c.size);
+        EXPECT_EQ(widget->size(), QSize(c.size / 15, c.size / 15));
+        if (c.left != kAny) {
+            EXPECT_EQ(c.image.Left(), c.left);
+            EXPECT_EQ(c.image.Top(), c.top);
+            EXPECT_EQ(widget->pos(), QPoint(c.left / 15, c.top / 15));
+        }
+        // Buttons start enabled and shown, or neither; tiles are never shown.
+        EXPECT_EQ(c.image.Visible(), c.on);
+        EXPECT_EQ(widget->isHidden(), !c.on);
+        if (c.size == 480) {
+            EXPECT_EQ(c.image.Enabled(), c.on);
+            EXPECT_EQ(widget->isEnabled(), c.on);
+            EXPECT_FALSE(widget->pixmap().isNull());
+        }
+        if (c.hotX != kAny) {
+            EXPECT_FALSE(widget->cursor().pixmap().isNull());
+            EXPECT_EQ(widget->cursor().hotSpot(), QPoint(c.hotX, c.hotY));
+        }
+    }
+    EXPECT_EQ(form->Image3.native().label->cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(form->Image8.native().label->cursor().pixmap().isNull());
+    EXPECT_FALSE(form->Image9.native().label->cursor().pixmap().isNull());
+
+    EXPECT_FALSE(form->Timer1.Enabled());
+    EXPECT_FALSE(form->Timer1.native().timer.isActive());
+    EXPECT_EQ(form->Timer1.Interval(), 800);
+}
+
+TEST_F(WindowTest, LabelsStandInOneColumnInTheirFontAndColours) {
+    const struct {
+        const char* control;
+        rt::Label& label;
+        int top;
+        rt::Color colour;
+    } cases[] = {
+        {"Label1", form->Label1, 3105, 0x0000FF}, {"Label2", form->Label2, 3690, 0xC00000},
+        {"Label3", form->Label3, 4275, 0x00FF00}, {"Label4", form->Label4, 4770, 0xC00000},
+        {"Label5", form->Label5, 5265, 0xFF00FF}, {"Label6", form->Label6, 5805, 0xC00000},
+        {"Label7", form->Label7, 6390, 0xC00000}, {"Label8", form->Label8, 7020, 0xFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QLabel* widget = c.label.native().label;
+        EXPECT_EQ(c.label.Left(), 4275);
+        EXPECT_EQ(c.label.Top(), c.top);
+        EXPECT_EQ(widget->pos(), QPoint(4275 / 15, c.top / 15));
+        EXPECT_FALSE(widget->isHidden());
+        EXPECT_TRUE(widget->font().bold());
+        EXPECT_EQ(widget->font().pixelSize(), 24);
+        EXPECT_EQ(widget->font().family().toStdString(), "Times New Roman");
+        EXPECT_EQ(widget->palette().color(QPalette::WindowText), rt::ToQColor(c.colour));
+        EXPECT_EQ(c.label.ForeColor(), c.colour);
+        EXPECT_FALSE(widget->autoFillBackground());
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(WindowTest, WindowHasItsCaptionAndAFixedClientArea) {
+    EXPECT_EQ(form->ScaleWidth(), 6480);
+    EXPECT_EQ(form->ScaleHeight(), 7845);
+    EXPECT_EQ(Surface().size(), QSize(432, 523));
+    EXPECT_EQ(Window()->centralWidget()->size(), QSize(432, 523));
+    EXPECT_EQ(Window()->minimumSize(), Window()->maximumSize());
+    EXPECT_EQ(Window()->size(), Window()->minimumSize());
+    EXPECT_FALSE(Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(Window()->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {
+    const QList<QAction*> bar = Window()->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->menu(), form->Ffile.native().menu);
+    EXPECT_EQ(bar[1]->menu(), form->ExiTg.native().menu);
+    const QList<QAction*> settings = form->ExiTg.native().menu->actions();
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_EQ(settings[0]->menu(), form->Fi.native().menu);
+
+    const struct {
+        const char* control;
+        rt::MenuItem& item;
+        const char* shortcut;
+        bool enabled, visible, checked;
+    } file[] =
+        {
+            {"OPE", form->OPE, "Ctrl+O", true, true, false},
+            {"Gotog", form->Gotog, "Ctrl+J", false, true, false},
+            {"SHOP", form->SHOP, "Ctrl+S", false, true, false},
+            {"ENDG", form->ENDG, "Ctrl+E", false, true, false},
+            {"ass", form->ass, "", true, true, false},
+            {"Exite", form->Exite, "Ctrl+X", true, true, false},
+        },
+      speed[] = {
+          {"OnE(0)", form->OnE[0], "", true, true, true},
+          {"OnE(1)", form->OnE[1], "", true, true, false},
+          {"OnE(2)", form->OnE[2], "", true, true, false},
+          {"OnE(3)", form->OnE[3], "", true, true, false},
+          {"OnE(4)", form->OnE[4], "", true, true, false},
+          {"OnE(5)", form->OnE[5], "", true, true, false},
+          {"OnE(6)", form->OnE[6], "", true, true, false},
+          {"asss", form->asss, "", true, true, false},
+          {"加", form->加, "Ctrl+T", true, true, false},
+          {"减", form->减, "Ctrl+R", false, false, false},
+      };
+    const auto check = [](const QList<QAction*>& shown, const auto& items) {
+        ASSERT_EQ(static_cast<std::size_t>(shown.size()), std::size(items));
+        for (std::size_t i = 0; i < std::size(items); ++i) {
+            const auto& c = items[i];
+            SCOPED_TRACE(c.control);
+            const QAction* action = c.item.native().action;
+            EXPECT_EQ(shown[static_cast<int>(i)], action);
+            const bool separator = std::string(c.control).starts_with("ass");
+            EXPECT_EQ(action->isSeparator(), separator);
+            EXPECT_EQ(action->shortcut(), QKeySequence(QString(c.shortcut)));
+            EXPECT_EQ(action->isEnabled(), c.enabled);
+            EXPECT_EQ(action->isVisible(), c.visible);
+            EXPECT_EQ(action->isChecked(), c.checked);
+            EXPECT_EQ(c.item.Enabled(), c.enabled);
+            EXPECT_EQ(c.item.Visible(), c.visible);
+            EXPECT_EQ(c.item.Checked(), c.checked);
+        }
+    };
+    check(form->Ffile.native().menu->actions(), file);
+    check(form->Fi.native().menu->actions(), speed);
+}
+
+TEST_F(WindowTest, PaintCellPutsTheTileOnItsCell) {
+    const rt::StdPicture& tile = form->Image1[3].Picture;
+    const QImage picture = tile.data()->image.convertToFormat(Surface().format());
+    // (c - 1) * 345 + 400 twips is pixel 23 * (c - 1) + 27, alike for rows.
+    const struct {
+        int c, r, x, y;
+    } cases[] = {
+        {1, 1, 27, 27},     {2, 1, 50, 27},   {5, 1, 119, 27},  {1, 2, 27, 50},
+        {10, 20, 234, 464}, {13, 2, 303, 50}, {14, 3, 326, 73}, {16, 4, 372, 96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell (" << c.c << ", " << c.r << ")");
+        FillSurface(U);
+        form->PaintCell(c.c, c.r, tile);
+        EXPECT_EQ(Surface().copy(c.x, c.y, 23, 23), picture);
+        EXPECT_EQ(CountNot(U), 23 * 23);  // nothing beside the cell
+    }
+}
+
+TEST_F(WindowTest, EmptyTileErasesEveryTraceOfAPaintedCell) {
+    for (int k = 1; k <= 7; ++k)
+        for (const QPoint cell : {QPoint(7, 12), QPoint(15, 2)}) {
+            SCOPED_TRACE(testing::Message() << "kind " << k << " at " << cell.x());
+            FillSurface(U);
+            form->PaintCell(cell.x(), cell.y(), form->Image1[k].Picture);
+            form->PaintCell(cell.x(), cell.y(), form->Image2.Picture);
+            const QRect r = CellRect(cell.x(), cell.y());
+            int black = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (Pixel(x, y) == B) ++black;
+            EXPECT_EQ(black, 529);
+            EXPECT_EQ(CountNot(U), 529);
+        }
+}
+
+TEST_F(WindowTest, CellSizeIsReadFromTheEmptyTileAtEachUse) {
+    EXPECT_EQ(form->CellW(), 345);
+    EXPECT_EQ(form->CellH(), 345);
+    const rt::StdPicture empty = form->Image2.Picture;
+    form->Image2.Picture = form->Image3.Picture;  // 480 twips
+    EXPECT_EQ(form->CellW(), 480);
+    EXPECT_EQ(form->CellH(), 480);
+    form->Image2.Picture = empty;
+    EXPECT_EQ(form->CellW(), 345);
+}
+
+TEST_F(WindowTest, LiNDrawsTheWellAndWindowFramesOnly) {
+    FillSurface(U);
+    form->LiN();
+    ExpectProbesOnSentinel(kWellFrame);
+    ExpectProbesOnSentinel(kWindowFrame);
+    ExpectProbesOnSentinel(kOutsidePreview);
+}
+
+TEST_F(WindowTest, LIDrawsThePreviewFrameOnly) {
+    FillSurface(U);
+    form->LI();
+    ExpectProbesOnSentinel(kPreviewFrame);
+    ExpectProbesOnSentinel(kOutsideWellAndWindow);
+}
+
+TEST_F(WindowTest, ExposedWindowShowsTheFramesOverTheBackground) {
+    form->native().Expose();
+    const QImage& background = form->native().background;
+    ASSERT_GE(background.width(), 432);
+    ASSERT_GE(background.height(), 523);
+    const auto shows = [&](int x, int y) { return background.pixel(x, y) & 0xFFFFFFu; };
+    ExpectProbes(kWellFrame, shows);
+    ExpectProbes(kWindowFrame, shows);
+    ExpectProbes(kPreviewFrame, shows);
+    // No block, piece or preview before the first game.
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            EXPECT_TRUE(CellEmpty(c, r)) << c << ", " << r;
+    for (int c = 13; c <= 16; ++c)
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_TRUE(CellEmpty(c, r)) << c << ", " << r;
+}
+
+TEST_F(WindowTest, PrIShowsTheCountersAsPlainDigits) {
+    const auto labels = [this] {
+        return std::vector<std::string>{form->Label2.Caption(), form->Label4.Caption(),
+                                        form->Label6.Caption(), form->Label8.Caption()};
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(labels(), (Texts{"1", "", "", ""}));
+    form->End();
+    EXPECT_EQ(labels(), (Texts{"1", "0", "0", "0"}));
+
+    form = std::make_unique<Form1>();
+    form->Load();
+    form->LevelUp();
+    EXPECT_EQ(labels(), (Texts{"2", "0", "0", "0"}));
+    form->LevelPreset(6);
+    EXPECT_EQ(labels(), (Texts{"30", "0", "0", "0"}));
+
+    form->Level = 41;
+    form->Pieces = 1234;
+    form->Lines = 20;
+    form->Score = 1000050;
+    form->PrI();
+    EXPECT_EQ(labels(), (Texts{"41", "1234", "20", "1000050"}));
+}
