@@ -253,3 +253,137 @@ window_hint() {
     xprop -id "$(window_id)" WM_NORMAL_HINTS |
         sed -n "s/^[[:space:]]*program [[:alpha:]]* $1 size: \([0-9]\+\) by \([0-9]\+\).*/\1 \2/p"
 }
+
+# --- Pictures -----------------------------------------------------------------------------------------------------
+# Pictures are compared with ImageMagick; a region of a file is read as FILE[WxH+X+Y].
+
+E2E_ASSETS=${E2E_ASSETS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)}
+E2E_TOLERANCE=${E2E_TOLERANCE:-8} # per channel, out of 255: JPEG decoders may round differently
+
+# client_crop FILE X Y W H — a screenshot of a part of the client area.
+client_crop() {
+    local ox oy
+    read -r ox oy <<<"$(client_origin)"
+    import -window root -crop "$4x$5+$((ox + $2))+$((oy + $3))" +repage -depth 8 "$1" ||
+        fail "screenshot $1 failed"
+}
+
+# same_picture A B — true when both pictures have the same size and the same pixels.
+same_picture() {
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [[ $differing == 0 ]]
+}
+
+# near_picture A B — true when no channel of any pixel differs by more than E2E_TOLERANCE.
+near_picture() {
+    local out
+    out=$(compare -metric PAE "$1" "$2" null: 2>&1) || true
+    [[ $out =~ \(([0-9.e+-]+)\) ]] || return 1 # sizes differ, or a file is unreadable
+    awk -v e="${BASH_REMATCH[1]}" -v t="$E2E_TOLERANCE" 'BEGIN { exit !(e * 255 <= t + 0.5) }'
+}
+
+# button_look NAME X Y — a file showing how the picture button NAME (assets/NAME.png) looks at client (X, Y):
+# its picture over the background picture, as the window composes it.
+button_look() {
+    local out=$E2E_TMP/look-$1-$2-$3.png
+    [[ -s $out ]] || convert "$E2E_ASSETS/background.jpg[32x32+$2+$3]" +repage "$E2E_ASSETS/$1.png" \
+        -composite -depth 8 "$out" || fail "cannot compose $1 over the background"
+    printf '%s\n' "$out"
+}
+
+# shows_button NAME X Y — true when the client area shows the picture button NAME at (X, Y).
+shows_button() {
+    client_crop "$E2E_TMP/button.png" "$2" "$3" 32 32
+    near_picture "$E2E_TMP/button.png" "$(button_look "$@")"
+}
+
+# shows_background X Y W H — true when that part of the client area shows the bare background picture.
+shows_background() {
+    client_crop "$E2E_TMP/bare.png" "$@"
+    near_picture "$E2E_TMP/bare.png" "$E2E_ASSETS/background.jpg[$3x$4+$1+$2]"
+}
+
+# expect_button NAME X Y — waits until the button NAME shows at client (X, Y), else fails.
+expect_button() {
+    wait_until "$E2E_DEADLINE" shows_button "$@" || fail "button $1 not shown at ($2, $3)"
+}
+
+# expect_no_button X Y — waits until no picture button shows at client (X, Y), only the background, else fails.
+expect_no_button() {
+    wait_until "$E2E_DEADLINE" shows_background "$1" "$2" 32 32 || fail "a button is shown at ($1, $2)"
+}
+
+# all_black FILE X Y W H — true when that part of the picture is black throughout.
+all_black() {
+    [[ $(identify -format '%[fx:maxima]' "$1[$4x$5+$2+$3]" 2>/dev/null) == 0 ]]
+}
+
+# --- The well -----------------------------------------------------------------------------------------------------
+# A cell (c, r) covers x = 27 + 23(c - 1) .. +22, y = 27 + 23(r - 1) .. +22 of the client area; the preview uses
+# the same grid in columns 13 to 16. A block's tile has a white top-left and a black bottom-right pixel whatever
+# its kind; an empty cell is black throughout.
+
+# cell_map FILE C0 C1 R0 R1 — the cells of a client screenshot, one line a row from R0 down: '#' a block, '.' an
+# empty cell, '?' anything else.
+cell_map() {
+    local r c x y format=
+    for ((r = $4; r <= $5; r++)); do
+        for ((c = $2; c <= $3; c++)); do
+            x=$((27 + 23 * (c - 1))) y=$((27 + 23 * (r - 1)))
+            format+="%[hex:p{$x,$y}]%[hex:p{$((x + 22)),$((y + 22))}] "
+        done
+        format+='\n'
+    done
+    identify -format "$format" "$1" | awk '{
+        line = ""
+        for (i = 1; i <= NF; i++) line = line ($i == "FFFFFF000000" ? "#" : $i == "000000000000" ? "." : "?")
+        print line
+    }'
+}
+
+# well_map FILE — the 20 rows of the well (cell_map of columns 1 to 10).
+well_map() { cell_map "$1" 1 10 1 20; }
+
+# preview_map FILE — the 5 rows of the preview (cell_map of columns 13 to 16).
+preview_map() { cell_map "$1" 13 16 1 5; }
+
+# blocks MAP R0 R1 C0 C1 — how many blocks a map (as from well_map) shows within rows R0..R1, columns C0..C1.
+blocks() {
+    awk -v r0="$2" -v r1="$3" -v c0="$4" -v c1="$5" '
+        NR >= r0 && NR <= r1 { for (c = c0; c <= c1; c++) n += substr($0, c, 1) == "#" }
+        END { print n + 0 }' <<<"$1"
+}
+
+# leftmost MAP R0 R1 — the leftmost column with a block within rows R0..R1 (0 when there is none).
+leftmost() {
+    awk -v r0="$2" -v r1="$3" '
+        NR >= r0 && NR <= r1 { i = index($0, "#"); if (i && (!m || i < m)) m = i }
+        END { print m + 0 }' <<<"$1"
+}
+
+# --- The frame ----------------------------------------------------------------------------------------------------
+
+# frame_geometry — "X Y W H" of the window manager's frame around the game's window (its top-level ancestor).
+frame_geometry() {
+    local id tree root parent info
+    id=$(window_id)
+    while :; do
+        tree=$(xwininfo -tree -id "$id") || fail "xwininfo failed"
+        root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+        parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+        [[ -n $parent && $parent != "$root" ]] || break
+        id=$parent
+    done
+    info=$(xwininfo -id "$id") || fail "xwininfo failed"
+    printf '%s %s %s %s\n' \
+        "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Width: *//p' <<<"$info")" \
+        "$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
+# window_state — the ICCCM state of the game's window: Normal, Iconic or Withdrawn.
+window_state() {
+    xprop -id "$(window_id)" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: *//p'
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window on a real X server: found by its caption, of fixed size, with the well and the preview
-# black inside.
+# The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
+# menu captions, the well and the preview black inside and only the buttons of a game not yet begun; Ctrl+X and
+# the window's close both end the program.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -23,7 +24,36 @@ max=$(window_hint maximum)
 expect_client_pixel 100 200 '#000000' # the well's interior
 expect_client_pixel 340 80 '#000000'  # the preview's interior
 
+# Load moves the window to the top edge of the screen: the window manager's frame starts at y = 0.
+read -r _ fy _ _ <<<"$(frame_geometry)"
+((fy == 0)) || fail "the frame's top edge is at y = $fy, expected 0"
+
+# The menu bar holds its captions: dark text on the bar, in groups standing apart (at least two captions).
+mb=$(menu_bar_height)
+import -window root -crop "${w}x$mb+$x+$y" +repage -depth 8 "$E2E_OUT/window-menubar.png"
+groups=$(convert "$E2E_OUT/window-menubar.png" -colorspace gray -threshold 50% -negate -scale "${w}x1!" -depth 8 \
+    txt:- | awk -F'[,:]' 'NR > 1 && $0 !~ /gray\(0\)/ { if (!n || $1 - last >= 8) n++; last = $1 } END { print n + 0 }')
+((groups >= 2)) || fail "the menu bar shows $groups groups of text, expected the menu captions"
+
+# Before the first game only Start, Exit and Faster show; the others leave the background bare.
+expect_button start 279 165
+expect_button exit 378 165
+expect_button faster 342 201
+expect_no_button 312 165 # neither Stop nor Continue
+expect_no_button 345 165 # End
+expect_no_button 375 201 # Slower
+
 shot "$E2E_OUT/window.png"
 client_shot "$E2E_OUT/window-client.png"
 [[ $(image_pixel "$E2E_OUT/window-client.png" 100 200) == '#000000' ]] || fail "the screenshot misses the well"
 log "screenshots: $E2E_OUT/window.png, $E2E_OUT/window-client.png"
+
+# Ctrl+X leaves the program, and so does the window manager's close (Alt+F4 sends WM_DELETE_WINDOW).
+key ctrl+x
+wait_until "$E2E_DEADLINE" app_exited || fail "Ctrl+X did not end the program"
+((E2E_APP_STATUS == 0)) || fail "the program ended with status $E2E_APP_STATUS after Ctrl+X"
+
+start_app "$1"
+key alt+F4
+wait_until "$E2E_DEADLINE" app_exited || fail "closing the window did not end the program"
+((E2E_APP_STATUS == 0)) || fail "the program ended with status $E2E_APP_STATUS after closing its window"
