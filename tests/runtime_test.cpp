@@ -1,1 +1,899 @@
-// Tests are being written.
+// The form runtime on its own, on a small form of the test's making: the pixels Line and
+// PaintPicture cover, the timer, menus, picture buttons, keys, exposure, labels, text and
+// random numbers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/runtime/form.h"
+#include "window/runtime/form_window.h"
+#include "window/runtime/image.h"
+#include "window/runtime/keys.h"
+#include "window/runtime/label.h"
+#include "window/runtime/menu.h"
+#include "window/runtime/native.h"
+#include "window/runtime/random.h"
+#include "window/runtime/text.h"
+#include "window/runtime/timer.h"
+
+namespace {
+
+class TestForm : public rt::Form {
+public:
+    TestForm(int widthTwips, int heightTwips) {
+        ScaleWidth = widthTwips;
+        ScaleHeight = heightTwips;
+    }
+
+    void Paint() override {
+        ++paints;
+        if (onPaint) onPaint();
+    }
+    void KeyDown(int keyCode) override { keys.push_back(keyCode); }
+
+    QImage& Canvas() { return native().canvas; }
+    rt::FormWindow* Window() { return native().window; }
+
+    // Shows the form and makes it the active window, as a person's click would.
+    void ShowActive() {
+        Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        QApplication::setActiveWindow(Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    }
+
+    int paints = 0;
+    std::vector<int> keys;
+    std::function<void()> onPaint;
+};
+
+// Runs the event loop for a while.
+void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `done` holds or the deadline passes.
+bool SpinUntil(const std::function<bool()>& done, int deadlineMs = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > deadlineMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+rt::Color ColorAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// A picture whose pixels are given by rows of letters, written where LoadPicture can read it.
+rt::StdPicture MakePicture(const std::vector<std::string>& rows,
+                           const std::map<char, rt::Color>& palette) {
+    static QTemporaryDir dir;
+    static int made = 0;
+    QImage image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()),
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, palette.at(rows[y][x]));
+    const QString path = dir.filePath(QString("picture%1.png").arg(made++));
+    EXPECT_TRUE(image.save(path));
+    return rt::LoadPicture(path.toStdString());
+}
+
+rt::StdPicture SolidPicture(int width, int height, rt::Color color) {
+    return MakePicture(std::vector<std::string>(height, std::string(width, 'x')), {{'x', color}});
+}
+
+// What the canvas shows, one letter a pixel: '.' where the paper is still there, the letter of
+// a known colour, '?' for any other colour.
+constexpr rt::Color kPaper = 0x3C5A78;
+
+std::vector<std::string> ArtOf(const QImage& image, const std::map<rt::Color, char>& letters) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            const rt::Color c = ColorAt(image, x, y);
+            const auto known = letters.find(c);
+            row += c == kPaper ? '.' : known != letters.end() ? known->second : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Twips to pixels
+
+TEST(ToPixels, RoundsToTheNearestPixel) {
+    // With 15 twips to the pixel no whole twip lies halfway; 7 and 8 straddle the half.
+    const struct {
+        int twips;
+        int pixels;
+    } cases[] = {
+        {0, 0},    {7, 0},    {8, 1},    {14, 1},     {15, 1},     {22, 1},
+        {23, 2},   {37, 2},   {38, 3},   {300, 20},   {-7, 0},     {-8, -1},
+        {-15, -1}, {-22, -1}, {-23, -2}, {-300, -20}, {4807, 320}, {4808, 321},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::ToPixels(c.twips), c.pixels) << c.twips;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line
+
+constexpr rt::Color kInk = 0xFF8000;  // the colour argument; the fore colour is black
+using Art = std::vector<std::string>;
+
+// The canvas is 10 × 6 pixels. Each art shows every pixel after the Line.
+// clang-format off
+const Art kNothing = {
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+};
+// From pixel (1,1) to (8,4), the last pixel left out.
+const Art kSlant = {
+    "..........",
+    ".##.......",
+    "...##.....",
+    ".....##...",
+    ".......#..",
+    "..........",
+};
+// From pixel (8,4) back to (1,1): the other end is left out.
+const Art kSlantBack = {
+    "..........",
+    "..#.......",
+    "...##.....",
+    ".....##...",
+    ".......##.",
+    "..........",
+};
+// Corners (1,1) and (6,4), both covered.
+const Art kBox = {
+    "..........",
+    ".######...",
+    ".#....#...",
+    ".#....#...",
+    ".######...",
+    "..........",
+};
+// Corners (1,1) and (6,4): columns 1..5, rows 1..3.
+const Art kFill = {
+    "..........",
+    ".#####....",
+    ".#####....",
+    ".#####....",
+    "..........",
+    "..........",
+};
+// clang-format on
+
+struct LineCase {
+    const char* name;
+    int flags;
+    int currentX, currentY;  // where the previous Line ended
+    int x1, y1, x2, y2;
+    rt::Color color;  // what the covered pixels must show
+    Art expected;
+};
+
+constexpr int C = rt::LineColor, F = rt::LineFrom, S = rt::LineStep, B = rt::LineBox,
+              L = rt::LineFill;
+constexpr rt::Color kBlack = rt::vbBlack;
+
+// Where the first point is not given it is the current position (15, 15), and the x1, y1
+// passed are decoys; where it is given, the current position is the decoy.
+// clang-format off
+const LineCase kLineCases[] = {
+    {"line", 0, 15, 15, 135, 75, 120, 60, kBlack, kSlant},
+    {"line colour", C, 15, 15, 135, 75, 120, 60, kInk, kSlant},
+    {"line from", F, 135, 75, 15, 15, 120, 60, kBlack, kSlant},
+    {"line from colour", F | C, 135, 75, 15, 15, 120, 60, kInk, kSlant},
+    {"line step", S, 15, 15, 135, 75, 105, 45, kBlack, kSlant},
+    {"line step colour", S | C, 15, 15, 135, 75, 105, 45, kInk, kSlant},
+    {"line from step", F | S, 135, 75, 15, 15, 105, 45, kBlack, kSlant},
+    {"line from step colour", F | S | C, 135, 75, 15, 15, 105, 45, kInk, kSlant},
+
+    {"box", B, 15, 15, 135, 75, 90, 60, kBlack, kBox},
+    {"box colour", B | C, 15, 15, 135, 75, 90, 60, kInk, kBox},
+    {"box from", B | F, 135, 75, 15, 15, 90, 60, kBlack, kBox},
+    {"box from colour", B | F | C, 135, 75, 15, 15, 90, 60, kInk, kBox},
+    {"box step", B | S, 15, 15, 135, 75, 75, 45, kBlack, kBox},
+    {"box step colour", B | S | C, 15, 15, 135, 75, 75, 45, kInk, kBox},
+    {"box from step", B | F | S, 135, 75, 15, 15, 75, 45, kBlack, kBox},
+    {"box from step colour", B | F | S | C, 135, 75, 15, 15, 75, 45, kInk, kBox},
+
+    {"fill", L, 15, 15, 135, 75, 90, 60, kBlack, kFill},
+    {"fill colour", L | C, 15, 15, 135, 75, 90, 60, kInk, kFill},
+    {"fill from", L | F, 135, 75, 15, 15, 90, 60, kBlack, kFill},
+    {"fill from colour", L | F | C, 135, 75, 15, 15, 90, 60, kInk, kFill},
+    {"fill step", L | S, 15, 15, 135, 75, 75, 45, kBlack, kFill},
+    {"fill step colour", L | S | C, 15, 15, 135, 75, 75, 45, kInk, kFill},
+    {"fill from step", L | F | S, 135, 75, 15, 15, 75, 45, kBlack, kFill},
+    {"fill from step colour", L | F | S | C, 135, 75, 15, 15, 75, 45, kInk, kFill},
+    {"box and fill together fill", B | L | F | C, 0, 0, 15, 15, 90, 60, kInk, kFill},
+
+    {"line drawn backwards", F | C, 0, 0, 120, 60, 15, 15, kInk, kSlantBack},
+    {"line upwards", F | C, 0, 0, 30, 75, 30, 15, kInk,
+     {
+         "..........",
+         "..........",
+         "..#.......",
+         "..#.......",
+         "..#.......",
+         "..#.......",
+     }},
+    {"line of no length", F | C, 0, 0, 45, 45, 45, 45, kInk, kNothing},
+    {"box corners reversed", B | F | C, 0, 0, 90, 60, 15, 15, kInk, kBox},
+    {"box corners crossed", B | F | C, 0, 0, 15, 60, 90, 15, kInk, kBox},
+    {"box by a negative step", B | F | S | C, 0, 0, 90, 60, -75, -45, kInk, kBox},
+    {"fill corners reversed", L | F | C, 0, 0, 90, 60, 15, 15, kInk, kFill},
+    {"fill corners crossed", L | F | C, 0, 0, 90, 15, 15, 60, kInk, kFill},
+    {"box of no width is a line with both ends", B | F | C, 0, 0, 15, 15, 15, 60, kInk,
+     {
+         "..........",
+         ".#........",
+         ".#........",
+         ".#........",
+         ".#........",
+         "..........",
+     }},
+    {"fill of no width", L | F | C, 0, 0, 15, 15, 15, 60, kInk, kNothing},
+
+    // On the rounding edge: 7 → 0, 8 → 1, 22 → 1, 23 → 2, 68 → 5, 82 → 5, 83 → 6, 97 → 6.
+    {"box 7 8 22 23", B | F | C, 0, 0, 7, 8, 22, 23, kInk,
+     {
+         "..........",
+         "##........",
+         "##........",
+         "..........",
+         "..........",
+         "..........",
+     }},
+    {"box 8 7 97 68", B | F | C, 0, 0, 8, 7, 97, 68, kInk,
+     {
+         ".######...",
+         ".#....#...",
+         ".#....#...",
+         ".#....#...",
+         ".#....#...",
+         ".######...",
+     }},
+    {"fill 22 23 83 82", L | F | C, 0, 0, 22, 23, 83, 82, kInk,
+     {
+         "..........",
+         "..........",
+         ".#####....",
+         ".#####....",
+         ".#####....",
+         "..........",
+     }},
+    {"line 7 22 98 22", F | C, 0, 0, 7, 22, 98, 22, kInk,
+     {
+         "..........",
+         "#######...",
+         "..........",
+         "..........",
+         "..........",
+         "..........",
+     }},
+    {"line 23 8 23 83", F | C, 0, 0, 23, 8, 23, 83, kInk,
+     {
+         "..........",
+         "..#.......",
+         "..#.......",
+         "..#.......",
+         "..#.......",
+         "..#.......",
+     }},
+
+    // Partly off the client area: -8 → -1, -7 → 0; what falls outside is dropped.
+    {"box over the top-left edge", B | F | C, 0, 0, -8, -7, 45, 30, kInk,
+     {
+         "####......",
+         "...#......",
+         "####......",
+         "..........",
+         "..........",
+         "..........",
+     }},
+    {"box beyond the right edge", B | F | C, 0, 0, 165, 15, 210, 60, kInk, kNothing},
+    {"box left of the area", B | F | C, 0, 0, -60, 15, -15, 60, kInk, kNothing},
+    {"fill beyond the right edge", L | F | C, 0, 0, 165, 15, 210, 60, kInk, kNothing},
+    {"fill above the area", L | F | C, 0, 0, 15, -60, 90, -15, kInk, kNothing},
+    {"fill over the bottom-right edge", L | F | C, 0, 0, 120, 60, 300, 300, kInk,
+     {
+         "..........",
+         "..........",
+         "..........",
+         "..........",
+         "........##",
+         "........##",
+     }},
+};
+// clang-format on
+
+TEST(Line, CoversExactlyTheStatedPixels) {
+    TestForm form(150, 90);
+    ASSERT_EQ(form.Canvas().size(), QSize(10, 6));
+    for (const LineCase& c : kLineCases) {
+        SCOPED_TRACE(c.name);
+        form.Canvas().fill(rt::ToQColor(kPaper));
+        form.native().currentX = c.currentX;
+        form.native().currentY = c.currentY;
+        form.Line(c.flags, c.x1, c.y1, c.x2, c.y2, kInk);
+        EXPECT_EQ(ArtOf(form.Canvas(), {{c.color, '#'}}), c.expected);
+    }
+}
+
+TEST(Line, TheNextLineStartsWhereTheLastEnded) {
+    TestForm form(150, 90);
+    form.Canvas().fill(rt::ToQColor(kPaper));
+    form.Line(F, 15, 15, 75, 15);  // (1,1) → (5,1)
+    form.Line(S, 0, 0, 0, 60);     // (5,1) → (5,5)
+    form.Line(0, 0, 0, 15, 75);    // (5,5) → (1,5)
+    const Art expected = {
+        "..........", ".#####....", ".....#....", ".....#....", ".....#....", "..####....",
+    };
+    EXPECT_EQ(ArtOf(form.Canvas(), {{kBlack, '#'}}), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// PaintPicture
+
+const std::map<char, rt::Color> kPictureColors = {
+    {'k', 0x000000}, {'w', 0xFFFFFF}, {'r', 0xFF0000},
+    {'g', 0x00FF00}, {'b', 0x0000FF}, {'e', 0x808080},
+};
+
+std::map<rt::Color, char> Letters(const std::map<char, rt::Color>& colors) {
+    std::map<rt::Color, char> letters;
+    for (const auto& [letter, color] : colors)
+        letters[color] = letter;
+    return letters;
+}
+
+TEST(PaintPicture, CopiesThePictureAtItsOwnSizeWithItsCornerOnTheRoundedPoint) {
+    const rt::StdPicture picture = MakePicture({"kwr", "gbe"}, kPictureColors);
+    EXPECT_EQ(picture.Width(), 45);
+    EXPECT_EQ(picture.Height(), 30);
+
+    const struct {
+        const char* name;
+        int x, y;
+        Art expected;
+    } cases[] = {
+        {"origin",
+         0,
+         0,
+         {"kwr.......", "gbe.......", "..........", "..........", "..........", ".........."}},
+        {"23, 37 lie on pixel 2, 2",
+         23,
+         37,
+         {"..........", "..........", "..kwr.....", "..gbe.....", "..........", ".........."}},
+        {"22, 7 lie on pixel 1, 0",
+         22,
+         7,
+         {".kwr......", ".gbe......", "..........", "..........", "..........", ".........."}},
+        {"over the bottom-right corner",
+         135,
+         75,
+         {"..........", "..........", "..........", "..........", "..........", ".........k"}},
+        {"over the top-left corner",
+         -8,
+         -8,
+         {"be........", "..........", "..........", "..........", "..........", ".........."}},
+    };
+    TestForm form(150, 90);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Canvas().fill(rt::ToQColor(kPaper));
+        form.PaintPicture(picture, c.x, c.y);
+        EXPECT_EQ(ArtOf(form.Canvas(), Letters(kPictureColors)), c.expected);
+    }
+}
+
+TEST(PaintPicture, ReplacesWhatWasDrawnAndAnEmptyPictureDrawsNothing) {
+    TestForm form(150, 90);
+    form.Canvas().fill(rt::ToQColor(kPaper));
+    form.Line(L | F | C, 0, 0, 150, 90, 0x123456);
+    form.PaintPicture(SolidPicture(2, 2, 0x00FF00), 15, 15);
+    const rt::StdPicture missing = rt::LoadPicture("/nonexistent/picture.png");
+    EXPECT_EQ(missing.Width(), 0);
+    EXPECT_EQ(missing.Height(), 0);
+    form.PaintPicture(missing, 0, 0);
+    form.PaintPicture(rt::StdPicture(), 0, 0);
+    const Art expected = {
+        "ssssssssss", "sggsssssss", "sggsssssss", "ssssssssss", "ssssssssss", "ssssssssss",
+    };
+    EXPECT_EQ(ArtOf(form.Canvas(), {{0x123456, 's'}, {0x00FF00, 'g'}}), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+TEST(Timer, TicksEveryIntervalInRealTime) {
+    TestForm form(150, 90);
+    rt::Timer timer(form);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    QElapsedTimer clock;
+    clock.start();
+    timer.Interval = 50;
+    timer.Enabled = true;
+    ASSERT_TRUE(SpinUntil([&] { return ticks >= 3; }, 5000));
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST(Timer, SettingTheIntervalWhileEnabledStartsTheCountAfresh) {
+    TestForm form(150, 90);
+    rt::Timer timer(form);
+    QElapsedTimer sinceSet;
+    std::vector<qint64> ticksAt;  // ms since the Interval was last set
+    timer.Tick = [&] { ticksAt.push_back(sinceSet.elapsed()); };
+    timer.Interval = 300;
+    timer.Enabled = true;
+    sinceSet.start();
+
+    // Set it again every 100 ms for a second: a count carried on would tick at 300 ms.
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        timer.Interval = 300;
+        sinceSet.restart();
+    });
+    again.start(100);
+    Spin(1000);
+    again.stop();
+    ASSERT_TRUE(SpinUntil([&] { return !ticksAt.empty(); }));
+    // A busy machine may delay a setting past 300 ms; even then no tick came early.
+    for (const qint64 at : ticksAt)
+        EXPECT_GE(at, 290);
+}
+
+TEST(Timer, AnIntervalOfZeroOrLessGivesNoTicksUntilAPositiveOneIsSet) {
+    for (const int interval : {0, -1, -800}) {
+        SCOPED_TRACE(interval);
+        TestForm form(150, 90);
+        rt::Timer timer(form);
+        int ticks = 0;
+        timer.Tick = [&] { ++ticks; };
+        timer.Interval = 20;
+        timer.Enabled = true;
+        timer.Interval = interval;
+        Spin(200);
+        EXPECT_EQ(ticks, 0);
+        EXPECT_TRUE(timer.Enabled());
+        EXPECT_EQ(timer.Interval(), interval);
+        timer.Interval = 20;
+        EXPECT_TRUE(SpinUntil([&] { return ticks > 0; }));
+    }
+}
+
+TEST(Timer, DisabledTimerStaysSilentEvenWhenItsIntervalIsSet) {
+    TestForm form(150, 90);
+    rt::Timer timer(form);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    timer.Interval = 20;
+    timer.Enabled = true;
+    ASSERT_TRUE(SpinUntil([&] { return ticks > 0; }));
+    timer.Enabled = false;
+    const int stoppedAt = ticks;
+    Spin(200);
+    timer.Interval = 20;
+    Spin(200);
+    EXPECT_EQ(ticks, stoppedAt);
+    timer.Enabled = true;
+    EXPECT_TRUE(SpinUntil([&] { return ticks > stoppedAt; }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+TEST(Menu, AShortcutClicksOnlyWhileItsItemIsEnabledAndVisible) {
+    TestForm form(600, 450);
+    rt::Menu game(form, "&Game");
+    rt::MenuItem start(game, "&Start", "Ctrl+N");
+    int clicks = 0;
+    start.Click = [&] { ++clicks; };
+    form.ShowActive();
+
+    const struct {
+        bool enabled, visible;
+        int clicks;
+    } cases[] = {
+        {true, true, 1},   {false, true, 0}, {true, false, 0},
+        {false, false, 0}, {true, true, 1},  // and back again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << " visible " << c.visible);
+        start.Enabled = c.enabled;
+        start.Visible = c.visible;
+        clicks = 0;
+        QTest::keyClick(form.Window()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST(Menu, TheCheckMarkBelongsToTheProgram) {
+    TestForm form(600, 450);
+    rt::Menu level(form, "&Level");
+    rt::MenuItem fast(level, "&Fast");
+    QAction* action = fast.native().action;
+    int clicks = 0;
+    fast.Click = [&] { ++clicks; };
+
+    EXPECT_FALSE(fast.Checked());
+    EXPECT_FALSE(action->isChecked());
+    fast.Checked = true;
+    EXPECT_TRUE(action->isChecked());
+    action->trigger();  // a checkable item would toggle itself
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(fast.Checked());
+    EXPECT_TRUE(action->isChecked());
+    fast.Checked = false;
+    EXPECT_FALSE(action->isChecked());
+    action->trigger();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(fast.Checked());
+    EXPECT_FALSE(action->isChecked());
+
+    // What the Click handler sets is what shows.
+    fast.Click = [&] { fast.Checked = !fast.Checked; };
+    action->trigger();
+    EXPECT_TRUE(fast.Checked());
+    EXPECT_TRUE(action->isChecked());
+    action->trigger();
+    EXPECT_FALSE(fast.Checked());
+    EXPECT_FALSE(action->isChecked());
+}
+
+TEST(Menu, CaptionsSeparatorsAndSubmenusBuildTheMenuBarInOrder) {
+    TestForm form(600, 450);
+    rt::Menu game(form, "&Game");
+    rt::MenuItem start(game, "&Start");
+    rt::MenuItem line(game, "-");
+    rt::Menu speed(game, "S&peed");
+    rt::MenuItem faster(speed, "&Faster");
+
+    const QList<QAction*> bar = form.Window()->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), "&Game");
+    const QList<QAction*> items = game.native().menu->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], start.native().action);
+    EXPECT_EQ(start.Caption(), "&Start");
+    EXPECT_FALSE(items[0]->isSeparator());
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->menu(), speed.native().menu);
+    EXPECT_EQ(speed.native().menu->actions(), QList<QAction*>{faster.native().action});
+
+    // The client area lies below the menu bar and has the size in twips it was given.
+    form.ShowActive();
+    EXPECT_EQ(form.native().surface->size(), QSize(40, 30));
+    EXPECT_EQ(form.native().surface->y(), form.Window()->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(form.ScaleWidth(), 600);
+    EXPECT_EQ(form.ScaleHeight(), 450);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture buttons
+
+TEST(Image, ClicksOnlyOnALeftClickInsideWhileEnabledAndVisible) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    button.Left = 150;
+    button.Top = 150;
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    form.ShowActive();
+    QLabel* label = button.native().label;
+    ASSERT_EQ(label->geometry(), QRect(10, 10, 20, 10));
+
+    const QPoint inside(5, 5), outside(25, 5);
+    const struct {
+        const char* name;
+        bool enabled, visible;
+        Qt::MouseButton mouse;
+        QPoint release;
+        int clicks;
+    } cases[] = {
+        {"enabled and visible", true, true, Qt::LeftButton, inside, 1},
+        {"disabled", false, true, Qt::LeftButton, inside, 0},
+        {"hidden", true, false, Qt::LeftButton, inside, 0},
+        {"right button", true, true, Qt::RightButton, inside, 0},
+        {"released outside", true, true, Qt::LeftButton, outside, 0},
+        {"enabled and visible again", true, true, Qt::LeftButton, inside, 1},
+    };
+    QWindow* window = form.Window()->windowHandle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button.Enabled = c.enabled;
+        button.Visible = c.visible;
+        clicks = 0;
+        // Through the window, so that the press lands on whatever is under it.
+        QTest::mousePress(window, c.mouse, {}, label->mapTo(form.Window(), inside));
+        QTest::mouseRelease(window, c.mouse, {}, label->mapTo(form.Window(), c.release));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST(Image, SizeInTwipsFollowsThePicture) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    EXPECT_EQ(button.Width(), 0);
+    EXPECT_EQ(button.Height(), 0);
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    EXPECT_EQ(button.Width(), 300);
+    EXPECT_EQ(button.Height(), 150);
+    EXPECT_EQ(button.native().label->size(), QSize(20, 10));
+    button.Picture = SolidPicture(3, 7, 0x00FF00);
+    EXPECT_EQ(button.Width(), 45);
+    EXPECT_EQ(button.Height(), 105);
+    EXPECT_EQ(button.native().label->size(), QSize(3, 7));
+}
+
+TEST(Image, ShowsItsToolTip) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    button.ToolTipText = "Start a game";
+    form.ShowActive();
+    QLabel* label = button.native().label;
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(label, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Start a game");
+    QToolTip::hideText();
+}
+
+TEST(Image, CarriesItsOwnPointer) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    QLabel* label = button.native().label;
+
+    button.MousePointer = rt::Pointer::ArrowHourglass();
+    EXPECT_EQ(label->cursor().shape(), Qt::BusyCursor);
+
+    button.MousePointer = rt::Pointer::Custom(SolidPicture(16, 12, 0x00FF00), 3, 5);
+    EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(label->cursor().hotSpot(), QPoint(3, 5));
+    EXPECT_EQ(label->cursor().pixmap().size(), QSize(16, 12));
+    EXPECT_EQ(label->cursor().pixmap().toImage().pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
+
+    button.MousePointer = rt::Pointer::Default();
+    EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+TEST(Keys, QtKeysMapToVirtualKeyCodes) {
+    const struct {
+        int qtKey;
+        int code;
+    } cases[] = {
+        {Qt::Key_Return, 13},  {Qt::Key_Enter, 13},   {Qt::Key_Escape, 27}, {Qt::Key_Left, 37},
+        {Qt::Key_Up, 38},      {Qt::Key_Right, 39},   {Qt::Key_Down, 40},   {Qt::Key_Space, 32},
+        {Qt::Key_A, 'A'},      {Qt::Key_Z, 'Z'},      {Qt::Key_0, '0'},     {Qt::Key_9, '9'},
+        {Qt::Key_F1, 112},     {Qt::Key_F12, 123},    {Qt::Key_Tab, 9},     {Qt::Key_Shift, 16},
+        {Qt::Key_Control, 17}, {Qt::Key_VolumeUp, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::VirtualKey(c.qtKey), c.code) << c.qtKey;
+}
+
+TEST(Keys, RealKeyPressesReachKeyDownWithTheirCodeAndNothingTakesTheFocus) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    rt::Label label(form);
+    label.Caption = "Level";
+    form.ShowActive();
+    QWidget* focus = QApplication::focusWidget();
+
+    // The modifier keys arrive as keys of their own; they never change the other key's code.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> codes;
+    } cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, {37}},          {Qt::Key_Left, Qt::ShiftModifier, {16, 37}},
+        {Qt::Key_Up, Qt::ControlModifier, {17, 38}},   {Qt::Key_Right, Qt::NoModifier, {39}},
+        {Qt::Key_Down, Qt::NoModifier, {40}},          {Qt::Key_Return, Qt::NoModifier, {13}},
+        {Qt::Key_Enter, Qt::KeypadModifier, {13}},     {Qt::Key_Escape, Qt::NoModifier, {27}},
+        {Qt::Key_Space, Qt::NoModifier, {32}},         {Qt::Key_A, Qt::NoModifier, {65}},
+        {Qt::Key_A, Qt::ShiftModifier, {16, 65}},      {Qt::Key_7, Qt::NoModifier, {55}},
+        {Qt::Key_F1, Qt::NoModifier, {112}},           {Qt::Key_Tab, Qt::NoModifier, {9}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, {16, 9}}, {Qt::Key_VolumeUp, Qt::NoModifier, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        form.keys.clear();
+        QTest::keyClick(form.Window()->windowHandle(), c.key, c.modifiers);
+        EXPECT_EQ(form.keys, c.codes);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+
+    // A held key repeats.
+    form.keys.clear();
+    QWindow* window = form.Window()->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    for (int i = 0; i < 3; ++i)
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, true);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(form.keys, (std::vector<int>{40, 40, 40, 40}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exposure and Paint
+
+TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
+    TestForm form(600, 450);
+    // A background over the top-left 30 × 20 of the 40 × 30 client area, no two neighbours
+    // alike.
+    std::vector<std::string> rows;
+    std::map<char, rt::Color> palette;
+    for (int y = 0; y < 20; ++y) {
+        std::string row;
+        for (int x = 0; x < 30; ++x)
+            row += static_cast<char>('A' + (x + 2 * y) % 26);
+        rows.push_back(row);
+    }
+    for (int i = 0; i < 26; ++i)
+        palette[static_cast<char>('A' + i)] = 0x102030 + 0x050709 * i;
+    const rt::StdPicture picture = MakePicture(rows, palette);
+    form.Picture = picture;
+
+    // Paint records what it found, then draws a red square over pixels 0..9.
+    QImage found;
+    form.onPaint = [&] {
+        found = form.Canvas().copy();
+        form.Line(L | F | C, 0, 0, 150, 150, 0xFF0000);
+    };
+
+    form.ShowActive();
+    ASSERT_GE(form.paints, 1);
+    const QImage reset = found;
+    EXPECT_EQ(reset.copy(0, 0, 30, 20), picture.data()->image.convertToFormat(reset.format()));
+    // Beyond the picture, one plain colour.
+    for (int y = 0; y < 30; ++y)
+        for (int x = y < 20 ? 30 : 0; x < 40; ++x)
+            ASSERT_EQ(reset.pixel(x, y), reset.pixel(39, 29)) << x << ", " << y;
+    QImage painted = reset.copy();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            painted.setPixel(x, y, 0xFFFF0000);
+    EXPECT_EQ(form.Canvas(), painted);
+
+    // Drawn outside Paint, over the picture and beyond it, so not retained.
+    form.Line(L | F | C, 300, 225, 525, 375, 0x0000FF);
+    ASSERT_NE(form.Canvas(), painted);
+
+    const int before = form.paints;
+    form.Window()->showMinimized();
+    QCoreApplication::processEvents();
+    form.Window()->showNormal();
+    ASSERT_TRUE(SpinUntil([&] { return form.paints > before; }));
+    EXPECT_EQ(found, reset);
+    EXPECT_EQ(form.Canvas(), painted);
+
+    // And the window shows the surface.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.native().surface->grab().toImage().convertToFormat(painted.format()), painted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Labels
+
+TEST(Label, FontPointsBecomePixelsAtTwentyTwipsAPoint) {
+    const struct {
+        int points;
+        int pixels;
+    } cases[] = {{18, 24}, {12, 16}, {9, 12}};
+    TestForm form(600, 450);
+    rt::Label label(form);
+    for (const auto& c : cases) {
+        label.Font = rt::Font{"Times New Roman", c.points, false};
+        EXPECT_EQ(label.native().label->font().pixelSize(), c.pixels) << c.points;
+    }
+}
+
+TEST(Label, SizesItselfToItsCaption) {
+    TestForm form(600, 450);
+    rt::Label label(form);
+    label.Font = rt::Font{"Times New Roman", 18, false};
+    label.Caption = "8";
+    const int narrow = label.Width();
+    EXPECT_GT(narrow, 0);
+    EXPECT_GE(label.Height(), 24 * 15);
+    label.Caption = "88888";
+    EXPECT_GT(label.Width(), narrow * 3);
+    EXPECT_EQ(label.Width(), label.native().label->width() * 15);
+    EXPECT_EQ(label.Caption(), "88888");
+    label.Caption = "";
+    EXPECT_LT(label.Width(), narrow);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text and random numbers
+
+TEST(Text, GivesTheDigitsOfAValueAndNothingForAnUnsetOne) {
+    const struct {
+        std::optional<int> value;
+        const char* text;
+    } cases[] = {
+        {std::nullopt, ""}, {0, "0"}, {-5, "-5"}, {123, "123"}, {INT_MIN, "-2147483648"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::Text(c.value), c.text);
+}
+
+TEST(Random, DrawsAreUniformInTheHalfOpenUnitInterval) {
+    rt::SeedRandom(1);
+    int buckets[10] = {};
+    constexpr int kDraws = 100000;
+    for (int i = 0; i < kDraws; ++i) {
+        const double r = rt::Rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        ++buckets[static_cast<int>(r * 10)];
+    }
+    for (const int count : buckets) {
+        EXPECT_GT(count, kDraws / 10 * 9 / 10);
+        EXPECT_LT(count, kDraws / 10 * 11 / 10);
+    }
+}
+
+TEST(Random, ASeedRepeatsItsSequenceAndFedValuesComeFirst) {
+    const auto draw = [](int n) {
+        std::vector<double> values;
+        for (int i = 0; i < n; ++i)
+            values.push_back(rt::Rnd());
+        return values;
+    };
+    rt::SeedRandom(42);
+    const std::vector<double> first = draw(5);
+    rt::SeedRandom(42);
+    EXPECT_EQ(draw(5), first);
+    rt::SeedRandom(43);
+    EXPECT_NE(draw(5), first);
+
+    // Fed values do not use up the generator: it resumes where it stood.
+    rt::SeedRandom(42);
+    rt::FeedRandom({0.25, 0.0, 0.999});
+    EXPECT_EQ(draw(6), (std::vector<double>{0.25, 0.0, 0.999, first[0], first[1], first[2]}));
+}
+
+}  // namespace

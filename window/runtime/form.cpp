@@ -53,6 +53,8 @@ void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb rgb)
     top = std::max(top, 0);
     right = std::min(right, image.width() - 1);
     bottom = std::min(bottom, image.height() - 1);
+    // Wholly left or right of the surface: nothing to fill, and no backward range to std::fill.
+    if (left > right) return;
     for (int y = top; y <= bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(row + left, row + right + 1, rgb);
