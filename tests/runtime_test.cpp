@@ -37,10 +37,7 @@ namespace {
 
 class TestForm : public rt::Form {
 public:
-    TestForm(int widthTwips, int heightTwips) {
-        ScaleWidth = widthTwips;
-        ScaleHeight = heightTwips;
-    }
+    TestForm(int widthTwips, int heightTwips) { SetClientSize(widthTwips, heightTwips); }
 
     void Paint() override {
         ++paints;

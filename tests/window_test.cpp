@@ -497,7 +497,7 @@ TEST_F(WindowTest, LIDrawsThePreviewFrameOnly) {
 
 TEST_F(WindowTest, ExposedWindowShowsTheFramesOverTheBackground) {
     form->native().Expose();
-    const QImage& background = form->native().background;
+    const QImage& background = form->native().background.data()->image;
     ASSERT_GE(background.width(), 432);
     ASSERT_GE(background.height(), 523);
     const auto shows = [&](int x, int y) { return background.pixel(x, y) & 0xFFFFFFu; };

@@ -25,8 +25,7 @@ constexpr int kLabelLeft = 4275;
 
 Form1::Form1() {
     Caption = "Varnel";
-    ScaleWidth = 6480;
-    ScaleHeight = 7845;
+    SetClientSize(6480, 7845);
     ForeColor = rt::vbBlack;
     Picture = rt::LoadPicture(":/background.jpg");
     Icon = rt::LoadPicture(":/icon.png");

@@ -195,9 +195,9 @@ void Form::Native::Resize(int width, int height) {
 
 void Form::Native::Expose() {
     canvas.fill(kBackColor);
-    if (!background.isNull()) {
+    if (background.data()) {
         QPainter painter(&canvas);
-        painter.drawImage(0, 0, background);
+        painter.drawImage(0, 0, background.data()->image);
     }
     form.Paint();
     surface->update();
@@ -214,14 +214,14 @@ Form::Form()
               [this](const std::string& s) {
                   native_->window->setWindowTitle(QString::fromStdString(s));
               }),
-      Icon([] { return StdPicture(); },
+      Icon([this] { return native_->icon; },
            [this](const StdPicture& p) {
-               if (p.data()) native_->window->setWindowIcon(QPixmap::fromImage(p.data()->image));
+               native_->icon = p;
+               native_->window->setWindowIcon(p.data() ? QPixmap::fromImage(p.data()->image)
+                                                       : QPixmap());
            }),
-      Picture([] { return StdPicture(); },
-              [this](const StdPicture& p) {
-                  native_->background = p.data() ? p.data()->image : QImage();
-              }),
+      Picture([this] { return native_->background; },
+              [this](const StdPicture& p) { native_->background = p; }),
       ForeColor([this] { return native_->foreColor; },
                 [this](const Color& c) { native_->foreColor = c; }),
       Top(
@@ -233,15 +233,15 @@ Form::Form()
               native_->pendingTop = twips;
               native_->ApplyTop();
           }),
-      ScaleWidth(
-          [this] { return native_->canvas.width() * TwipsPerPixel; },
-          [this](const int& twips) { native_->Resize(ToPixels(twips), native_->canvas.height()); }),
-      ScaleHeight(
-          [this] { return native_->canvas.height() * TwipsPerPixel; },
-          [this](const int& twips) { native_->Resize(native_->canvas.width(), ToPixels(twips)); }),
+      ScaleWidth([this] { return native_->canvas.width() * TwipsPerPixel; }),
+      ScaleHeight([this] { return native_->canvas.height() * TwipsPerPixel; }),
       native_(std::make_unique<Native>(*this)) {}
 
 Form::~Form() = default;
+
+void Form::SetClientSize(int widthTwips, int heightTwips) {
+    native_->Resize(ToPixels(widthTwips), ToPixels(heightTwips));
+}
 
 void Form::Show() {
     FormWindow* window = native_->window;

@@ -45,8 +45,11 @@ public:
     // The window's top edge on the screen, in twips. Set before the window manager has placed
     // the window, it takes effect once the window is mapped.
     Property<int> Top;
-    Property<int> ScaleWidth;   // the client area, in twips; fixed: the border is single
-    Property<int> ScaleHeight;  // and the window can be neither resized nor maximized
+    // The client area, in twips. The border is fixed single: the window can be neither resized
+    // nor maximized by the user.
+    ReadOnlyProperty<int> ScaleWidth;
+    ReadOnlyProperty<int> ScaleHeight;
+    void SetClientSize(int widthTwips, int heightTwips);
 
     void Show();
     // Closes the window; the program ends with it, as with the close button.

@@ -71,8 +71,8 @@ Image::Image(Form& form)
           [this](const int& twips) { native_->label->move(ToPixels(twips), native_->label->y()); }),
       Top([this] { return native_->label->y() * TwipsPerPixel; },
           [this](const int& twips) { native_->label->move(native_->label->x(), ToPixels(twips)); }),
-      Width([this] { return native_->picture.Width(); }, [](const int&) {}),
-      Height([this] { return native_->picture.Height(); }, [](const int&) {}),
+      Width([this] { return native_->picture.Width(); }),
+      Height([this] { return native_->picture.Height(); }),
       ToolTipText(
           [this] { return native_->label->toolTip().toStdString(); },
           [this](const std::string& s) { native_->label->setToolTip(QString::fromStdString(s)); }),

@@ -25,10 +25,10 @@ public:
     Property<StdPicture> Picture;
     Property<bool> Enabled;
     Property<bool> Visible;
-    Property<int> Left;    // twips
-    Property<int> Top;     // twips
-    Property<int> Width;   // twips, the picture's width; read only
-    Property<int> Height;  // twips, the picture's height; read only
+    Property<int> Left;            // twips
+    Property<int> Top;             // twips
+    ReadOnlyProperty<int> Width;   // twips, the picture's width
+    ReadOnlyProperty<int> Height;  // twips, the picture's height
     Property<std::string> ToolTipText;
     Property<Pointer> MousePointer;
     std::function<void()> Click;

@@ -42,8 +42,8 @@ Label::Label(Form& form)
           [this](const int& twips) { native_->label->move(ToPixels(twips), native_->label->y()); }),
       Top([this] { return native_->label->y() * TwipsPerPixel; },
           [this](const int& twips) { native_->label->move(native_->label->x(), ToPixels(twips)); }),
-      Width([this] { return native_->label->width() * TwipsPerPixel; }, [](const int&) {}),
-      Height([this] { return native_->label->height() * TwipsPerPixel; }, [](const int&) {}),
+      Width([this] { return native_->label->width() * TwipsPerPixel; }),
+      Height([this] { return native_->label->height() * TwipsPerPixel; }),
       native_(std::make_unique<Native>()) {
     QLabel* label = new QLabel(form.native().surface);
     label->setFocusPolicy(Qt::NoFocus);

@@ -29,10 +29,10 @@ public:
     // Points convert at 20 twips to the point, so 18 pt is 24 pixels. Glyphs the face lacks,
     // Chinese ones among them, come from a serif CJK face.
     Property<rt::Font> Font;
-    Property<int> Left;    // twips
-    Property<int> Top;     // twips
-    Property<int> Width;   // twips, follows the text; read only
-    Property<int> Height;  // twips, follows the text; read only
+    Property<int> Left;            // twips
+    Property<int> Top;             // twips
+    ReadOnlyProperty<int> Width;   // twips, follows the text
+    ReadOnlyProperty<int> Height;  // twips, follows the text
 
     struct Native;
     Native& native() { return *native_; }

@@ -43,7 +43,8 @@ struct Form::Native {
     FormWindow* window = nullptr;  // owns every widget below
     Surface* surface = nullptr;
     QImage canvas;  // the client area, in logical pixels
-    QImage background;
+    StdPicture icon;
+    StdPicture background;
     Color foreColor = vbBlack;
     int currentX = 0;  // where the last Line ended, in twips
     int currentY = 0;

@@ -1,4 +1,4 @@
-// A control property: assigning calls the control's setter, reading calls its getter, so that
+// Control properties: assigning calls the control's setter, reading calls its getter, so that
 // handlers can write `Timer1.Interval = 800;` and `if (OnE[i].Checked)` as on a form.
 #pragma once
 
@@ -32,6 +32,23 @@ public:
 private:
     Getter get_;
     Setter set_;
+};
+
+// A property that follows from other state: it can be read, and assigning it does not compile.
+template <typename T>
+class ReadOnlyProperty {
+public:
+    using Getter = std::function<T()>;
+
+    explicit ReadOnlyProperty(Getter get) : get_(std::move(get)) {}
+    ReadOnlyProperty(const ReadOnlyProperty&) = delete;
+    ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
+
+    operator T() const { return get_(); }
+    T operator()() const { return get_(); }
+
+private:
+    Getter get_;
 };
 
 }  // namespace rt
