@@ -16,7 +16,8 @@ namespace {
 void FillWell(Form1& form) {
     form.Start();
     for (int c = 1; c <= 10; ++c)
-        for (int r = 3; r <= 20; ++r) form.Board(c, r) = (c + r) % 7 + 1;
+        for (int r = 3; r <= 20; ++r)
+            form.Board(c, r) = (c + r) % 7 + 1;
     form.Board(1, 20) = 0;
 }
 
@@ -24,7 +25,8 @@ void BM_Repaint(benchmark::State& state) {
     Form1 form;
     form.Load();
     FillWell(form);
-    for (auto _ : state) form.native().Expose();
+    for (auto _ : state)
+        form.native().Expose();
 }
 BENCHMARK(BM_Repaint);
 

@@ -28,7 +28,8 @@ protected:
     // a fixed block of that kind, '#' a block of kind 1. Rows not given are emptied.
     void SetBoard(const std::vector<std::string>& rows) {
         for (int c = 1; c <= 10; ++c)
-            for (int r = 1; r <= 20; ++r) form->Board(c, r) = 0;
+            for (int r = 1; r <= 20; ++r)
+                form->Board(c, r) = 0;
         const int first = 21 - static_cast<int>(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             for (int c = 1; c <= 10; ++c) {
@@ -45,8 +46,7 @@ protected:
 
     // The pixel rectangle of a cell, by the cell painting rule.
     QRect CellRect(int c, int r) {
-        return QRect(rt::ToPixels((c - 1) * 345 + 400), rt::ToPixels((r - 1) * 345 + 400), 23,
-                     23);
+        return QRect(rt::ToPixels((c - 1) * 345 + 400), rt::ToPixels((r - 1) * 345 + 400), 23, 23);
     }
 
     // Whether the cell shows exactly the given tile picture.
@@ -54,7 +54,9 @@ protected:
         const QImage shown = Surface().copy(CellRect(c, r));
         return shown == tile.data()->image.convertToFormat(shown.format());
     }
-    bool CellShowsKind(int c, int r, int kind) { return CellShows(c, r, form->Image1[kind].Picture); }
+    bool CellShowsKind(int c, int r, int kind) {
+        return CellShows(c, r, form->Image1[kind].Picture);
+    }
     bool CellEmpty(int c, int r) { return CellShows(c, r, form->Image2.Picture); }
 
     std::unique_ptr<Form1> form;

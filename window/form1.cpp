@@ -1,3 +1,4 @@
+// The window as it stands before any handler runs, and the rule by which a cell is painted.
 #include "window/form1.h"
 
 #include "window/runtime/picture.h"

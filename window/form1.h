@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/state.h"
 #include "window/runtime/array.h"
