@@ -811,6 +811,26 @@ TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
     EXPECT_EQ(form.native().surface->grab().toImage().convertToFormat(painted.format()), painted);
 }
 
+// At a device pixel ratio of 2 every logical pixel is a 2 × 2 block of its own colour: no
+// smoothing blurs a tile's edge into its neighbour.
+TEST(Paint, ScalesCrisplyAtDevicePixelRatioTwo) {
+    TestForm form(600, 450);
+    form.onPaint = [&] {
+        // A checkerboard is the worst case for any smoothing.
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                form.Canvas().setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    };
+    form.ShowActive();
+    QWidget* surface = form.native().surface;
+    QImage hidpi(surface->size() * 2, QImage::Format_RGB32);
+    hidpi.setDevicePixelRatio(2);
+    surface->render(&hidpi);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(hidpi.pixel(x, y), form.Canvas().pixel(x / 2, y / 2)) << x << ", " << y;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Labels
 
