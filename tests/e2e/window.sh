@@ -43,6 +43,23 @@ expect_no_button 312 165 # neither Stop nor Continue
 expect_no_button 345 165 # End
 expect_no_button 375 201 # Slower
 
+# Resting the pointer on Start shows its tool tip: a small window of the program's own, by the pointer,
+# with dark text on a light ground.
+tooltip_window() { xdotool search --onlyvisible --class varnel 2>/dev/null | grep -vx "$(window_id)" | head -n 1; }
+tooltip_shown() { [[ -n $(tooltip_window) ]]; }
+read -r ox oy <<<"$(client_origin)"
+xdotool mousemove $((ox + 295)) $((oy + 181))
+wait_until "$E2E_DEADLINE" tooltip_shown || fail "no tool tip over the Start button"
+tip=$(tooltip_window)
+read -r tx ty tw th <<<"$(xwininfo -id "$tip" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')"
+((tx >= ox + 279 && tx <= ox + 340 && ty >= oy + 165 && ty <= oy + 240)) || fail "tool tip at $tx,$ty, not by the pointer"
+((tw >= 80 && th >= 12 && th <= 60)) || fail "tool tip of ${tw}x$th is too small for its text"
+import -window root -crop "${tw}x$th+$tx+$ty" +repage -depth 8 "$E2E_OUT/window-tooltip.png"
+dark=$(convert "$E2E_OUT/window-tooltip.png" -colorspace gray -threshold 50% -negate -format '%[fx:mean]' info:)
+awk -v d="$dark" 'BEGIN { exit !(d > 0.03 && d < 0.5) }' || fail "the tool tip shows no text (dark share $dark)"
+xdotool mousemove 0 700
+
 shot "$E2E_OUT/window.png"
 client_shot "$E2E_OUT/window-client.png"
 [[ $(image_pixel "$E2E_OUT/window-client.png" 100 200) == '#000000' ]] || fail "the screenshot misses the well"
