@@ -2,6 +2,7 @@
 // shift, push down, lock and turn the active piece. Each arrow erases the piece, changes its
 // cells, and draws it again.
 #include "window/runtime/keys.h"
+#include "game/piece.h"
 #include "window/form1.h"
 
 void Form1::KeyDown(int KeyCode) {
@@ -32,9 +33,7 @@ void Form1::KeyDown(int KeyCode) {
             return;
         }
         for (int i = 1; i <= 4; ++i) {
-            const bool onFloor = CellY(i) > 19;
-            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
-            if (onFloor || onBlock) {
+            if (BlockedBelow(*this, i)) {
                 blocked = true;
                 Landed = 1;
             }

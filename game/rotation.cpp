@@ -1,11 +1,8 @@
 // Turning the active piece a quarter turn about its pivot when the clearance tests allow it.
+#include "game/piece.h"
 #include "window/form1.h"
 
 namespace {
-
-struct Offset {
-    int dx, dy;
-};
 
 // Cells 1, 3 and 4 of kinds 1, 3, 4, 5 and 7 by orientation; kinds 2 and 6 have their own rule.
 constexpr Offset kLayout[8][5][3] = {
@@ -42,8 +39,6 @@ constexpr Offset kLayout[8][5][3] = {
 constexpr Offset kStraightLying[3] = {{-1, 0}, {1, 0}, {2, 0}};
 constexpr Offset kStraightStanding[3] = {{0, 1}, {0, -1}, {0, -2}};
 
-constexpr int kOthers[3] = {1, 3, 4};
-
 bool TurnsByTable(int kind) {
     return kind == 1 || kind == 3 || kind == 4 || kind == 5 || kind == 7;
 }
@@ -51,12 +46,6 @@ bool TurnsByTable(int kind) {
 }  // namespace
 
 void Form1::Selifh2(int kind) {
-    const auto layOut = [this](const Offset(&offsets)[3]) {
-        for (int j = 0; j < 3; ++j) {
-            CellX(kOthers[j]) = CellX(2) + offsets[j].dx;
-            CellY(kOthers[j]) = CellY(2) + offsets[j].dy;
-        }
-    };
     const int px = CellX(2), py = CellY(2);
 
     bool blocked = false;
@@ -80,7 +69,7 @@ void Form1::Selifh2(int kind) {
             if (lands)
                 Turn = previousTurn;
             else
-                layOut(kLayout[kind][Turn]);
+                LayOut(*this, kLayout[kind][Turn]);
         }
     }
 
@@ -92,5 +81,6 @@ void Form1::Selifh2(int kind) {
         blocked = true;
     }
 
-    if (!blocked && kind == 2) layOut(Turn == 1 || Turn == 3 ? kStraightLying : kStraightStanding);
+    if (!blocked && kind == 2)
+        LayOut(*this, Turn == 1 || Turn == 3 ? kStraightLying : kStraightStanding);
 }

@@ -1,12 +1,9 @@
 // Laying a piece out around its pivot and drawing it, and choosing a kind at random.
+#include "game/piece.h"
 #include "window/form1.h"
 #include "window/runtime/random.h"
 
 namespace {
-
-struct Offset {
-    int dx, dy;  // columns to the right, rows downward
-};
 
 // The entering layout of each kind: the offsets of cells 1, 3 and 4 from the pivot, cell 2.
 constexpr Offset kSpawn[8][3] = {
@@ -23,13 +20,7 @@ constexpr Offset kSpawn[8][3] = {
 }  // namespace
 
 void Form1::Sel1(int kind) {
-    if (kind >= 1 && kind <= 7) {
-        const int others[3] = {1, 3, 4};
-        for (int j = 0; j < 3; ++j) {
-            CellX(others[j]) = CellX(2) + kSpawn[kind][j].dx;
-            CellY(others[j]) = CellY(2) + kSpawn[kind][j].dy;
-        }
-    }
+    if (kind >= 1 && kind <= 7) LayOut(*this, kSpawn[kind]);
     // A kind without a tile has nothing to draw.
     if (kind < 0 || kind > 7) return;
     for (int i = 1; i <= 4; ++i)

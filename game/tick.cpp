@@ -1,5 +1,6 @@
 // One step of gravity. A piece that a tick finds blocked below only rests; the next tick fixes
 // it if it is still blocked, so between the two the player may still move or turn it.
+#include "game/piece.h"
 #include "window/form1.h"
 
 void Form1::Tick() {
@@ -8,9 +9,7 @@ void Form1::Tick() {
     if (Landed > 0) {
         Landed = 0;
         for (int i = 1; i <= 4; ++i) {
-            const bool onFloor = CellY(i) > 19;
-            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
-            if (onFloor || onBlock) {
+            if (BlockedBelow(*this, i)) {
                 for (int j = 1; j <= 4; ++j)
                     Board(CellX(j), CellY(j)) = Kind;
                 Fixed = 1;
@@ -45,9 +44,7 @@ void Form1::Tick() {
 void Form1::Nex(int k) {
     for (int i = 1; i <= 4; ++i) {
         if (CellY(i) + 1 > 0) {
-            const bool onFloor = CellY(i) > 19;
-            const bool onBlock = Board(CellX(i), CellY(i) + 1) != 0;
-            if (onFloor || onBlock) Landed = 1;
+            if (BlockedBelow(*this, i)) Landed = 1;
         }
     }
     if (Landed == 0) {

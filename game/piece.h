@@ -1,0 +1,26 @@
+// The active piece's cells: laying cells 1, 3 and 4 out around the pivot, cell 2, and the test
+// of whether a cell can fall.
+#pragma once
+
+#include "game/state.h"
+
+struct Offset {
+    int dx, dy;  // columns to the right, rows downward
+};
+
+// Cells 1, 3 and 4 go to the pivot plus the three offsets, in that order.
+inline void LayOut(GameState& s, const Offset (&offsets)[3]) {
+    const int others[3] = {1, 3, 4};
+    for (int j = 0; j < 3; ++j) {
+        s.CellX(others[j]) = s.CellX(2) + offsets[j].dx;
+        s.CellY(others[j]) = s.CellY(2) + offsets[j].dy;
+    }
+}
+
+// Cell i rests on the floor or on a fixed block. Both are tested, so a cell in row 20 also
+// reads row 21 of the border.
+inline bool BlockedBelow(const GameState& s, int i) {
+    const bool onFloor = s.CellY(i) > 19;
+    const bool onBlock = s.Board(s.CellX(i), s.CellY(i) + 1) != 0;
+    return onFloor || onBlock;
+}
