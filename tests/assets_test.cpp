@@ -1,6 +1,5 @@
-// The committed pictures: their exact tile pixels, their palettes, the
-// readability of the labels over the background, and that the generator
-// still draws them as committed.
+// The committed pictures: their exact tile pixels, their palettes, the readability of the labels
+// over the background, and that the generator still draws them as committed.
 
 #include "tools/pictures.h"
 
@@ -20,12 +19,12 @@
 
 namespace {
 
-QString assetPath(const QString& name) {
+QString AssetPath(const QString& name) {
     return QStringLiteral(VARNEL_SOURCE_DIR "/assets/") + name;
 }
 
-QImage loadAsset(const QString& name) {
-    return QImage(assetPath(name));
+QImage LoadAsset(const QString& name) {
+    return QImage(AssetPath(name));
 }
 
 struct Point {
@@ -33,7 +32,8 @@ struct Point {
     bool operator<(const Point& o) const { return y != o.y ? y < o.y : x < o.x; }
 };
 
-// ----- Tiles -----------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Tiles
 
 // W white, K black, . ground (which digit and marks may cover).
 const std::array<std::string, 23> kBevel = {
@@ -63,28 +63,28 @@ const TileLook kTiles[] = {
     {7, 0xFF00FF, 0x00FF00, 0x00FF80},
 };
 
-QString tileName(int kind) {
+QString TileName(int kind) {
     return QStringLiteral("tile%1.bmp").arg(kind);
 }
 
-QRgb rgbAt(const QImage& img, int x, int y) {
+QRgb RgbAt(const QImage& img, int x, int y) {
     return img.pixel(x, y) & 0xFFFFFF;
 }
 
 // The pixels of one colour inside the bevel (tile 3's digit is as white as the bevel).
-std::vector<Point> insidePixelsOf(const QImage& img, QRgb colour) {
+std::vector<Point> InsidePixelsOf(const QImage& img, QRgb colour) {
     std::vector<Point> out;
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 23; ++x) {
             const bool inside = kBevel[static_cast<size_t>(y)][static_cast<size_t>(x)] == '.';
-            if (inside && rgbAt(img, x, y) == colour) out.push_back({x, y});
+            if (inside && RgbAt(img, x, y) == colour) out.push_back({x, y});
         }
     }
     return out;
 }
 
 // 8-connected groups of points.
-std::vector<std::vector<Point>> components(const std::vector<Point>& points) {
+std::vector<std::vector<Point>> Components(const std::vector<Point>& points) {
     std::set<Point> left(points.begin(), points.end());
     std::vector<std::vector<Point>> out;
     while (!left.empty()) {
@@ -105,7 +105,7 @@ std::vector<std::vector<Point>> components(const std::vector<Point>& points) {
     return out;
 }
 
-int bmpBitCount(const QString& path) {
+int BmpBitCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray header = file.read(30);
@@ -115,31 +115,31 @@ int bmpBitCount(const QString& path) {
 
 TEST(TilePictures, AreTwentyFourBitBitmapsOf23By23) {
     for (int kind = 0; kind <= 8; ++kind) {
-        const QString name = kind < 8 ? tileName(kind) : QStringLiteral("empty.bmp");
+        const QString name = kind < 8 ? TileName(kind) : QStringLiteral("empty.bmp");
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(bmpBitCount(assetPath(name)), 24);
-        EXPECT_EQ(loadAsset(name).size(), QSize(23, 23));
+        EXPECT_EQ(BmpBitCount(AssetPath(name)), 24);
+        EXPECT_EQ(LoadAsset(name).size(), QSize(23, 23));
     }
 }
 
 TEST(TilePictures, EmptyTileIsAllBlack) {
-    const QImage img = loadAsset("empty.bmp");
+    const QImage img = LoadAsset("empty.bmp");
     ASSERT_EQ(img.size(), QSize(23, 23));
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 23; ++x)
-            EXPECT_EQ(rgbAt(img, x, y), 0x000000u) << x << "," << y;
+            EXPECT_EQ(RgbAt(img, x, y), 0x000000u) << x << "," << y;
     }
 }
 
 TEST(TilePictures, ShareTheBevelAndShowOnlyGroundDigitAndMarksInside) {
     for (const TileLook& t : kTiles) {
         SCOPED_TRACE("tile " + std::to_string(t.kind));
-        const QImage img = loadAsset(tileName(t.kind));
+        const QImage img = LoadAsset(TileName(t.kind));
         ASSERT_EQ(img.size(), QSize(23, 23));
         int groundCount = 0;
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 23; ++x) {
-                const QRgb p = rgbAt(img, x, y);
+                const QRgb p = RgbAt(img, x, y);
                 const char want = kBevel[static_cast<size_t>(y)][static_cast<size_t>(x)];
                 if (want == 'W') {
                     EXPECT_EQ(p, 0xFFFFFFu) << "at " << x << "," << y;
@@ -164,14 +164,14 @@ TEST(TilePictures, ShareTheBevelAndShowOnlyGroundDigitAndMarksInside) {
 
 struct Box {
     int left = 99, top = 99, right = -1, bottom = -1;
-    void add(Point p) {
+    void Add(Point p) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    int width() const { return right - left + 1; }
-    int height() const { return bottom - top + 1; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
 };
 
 TEST(TilePictures, DigitsAreBoldCentredAndDistinct) {
@@ -179,20 +179,20 @@ TEST(TilePictures, DigitsAreBoldCentredAndDistinct) {
     for (const TileLook& t : kTiles) {
         if (t.kind == 0) continue;
         SCOPED_TRACE("tile " + std::to_string(t.kind));
-        const std::vector<Point> ink = insidePixelsOf(loadAsset(tileName(t.kind)), t.digit);
+        const std::vector<Point> ink = InsidePixelsOf(LoadAsset(TileName(t.kind)), t.digit);
         Box box;
         for (Point p : ink)
-            box.add(p);
-        EXPECT_GE(box.width(), 8);
-        EXPECT_LE(box.width(), 14);
-        EXPECT_GE(box.height(), 12);
-        EXPECT_LE(box.height(), 17);
+            box.Add(p);
+        EXPECT_GE(box.Width(), 8);
+        EXPECT_LE(box.Width(), 14);
+        EXPECT_GE(box.Height(), 12);
+        EXPECT_LE(box.Height(), 17);
         // Centred in columns 5..18 and rows 3..19.
         EXPECT_LE(std::abs((box.left + box.right) - (5 + 18)), 2);
         EXPECT_LE(std::abs((box.top + box.bottom) - (3 + 19)), 2);
         // Bold: strokes at least two pixels wide make a heavy numeral.
         EXPECT_GE(ink.size(), 45u);
-        EXPECT_EQ(components(ink).size(), 1u) << "the numeral falls apart";
+        EXPECT_EQ(Components(ink).size(), 1u) << "the numeral falls apart";
         shapes.insert(ink);
     }
     EXPECT_EQ(shapes.size(), 7u) << "two kinds share a numeral";
@@ -202,26 +202,26 @@ TEST(TilePictures, MarksAreShortStrokesOnTheInnerEdgeAwayFromTheDigit) {
     for (const TileLook& t : kTiles) {
         if (t.kind == 0) continue;
         SCOPED_TRACE("tile " + std::to_string(t.kind));
-        const QImage img = loadAsset(tileName(t.kind));
-        const std::vector<Point> digit = insidePixelsOf(img, t.digit);
+        const QImage img = LoadAsset(TileName(t.kind));
+        const std::vector<Point> digit = InsidePixelsOf(img, t.digit);
         const std::set<Point> digitSet(digit.begin(), digit.end());
         std::set<char> edges;
-        for (const std::vector<Point>& mark : components(insidePixelsOf(img, t.marks))) {
+        for (const std::vector<Point>& mark : Components(InsidePixelsOf(img, t.marks))) {
             Box box;
             for (Point p : mark)
-                box.add(p);
-            const int length = std::max(box.width(), box.height());
-            EXPECT_TRUE(box.width() == 1 || box.height() == 1) << "not a straight stroke";
+                box.Add(p);
+            const int length = std::max(box.Width(), box.Height());
+            EXPECT_TRUE(box.Width() == 1 || box.Height() == 1) << "not a straight stroke";
             EXPECT_EQ(static_cast<int>(mark.size()), length) << "not a solid stroke";
             EXPECT_GE(length, 2);
             EXPECT_LE(length, 6);
-            if (box.height() == 1 && box.left == 2)
+            if (box.Height() == 1 && box.left == 2)
                 edges.insert('L');
-            else if (box.height() == 1 && box.right == 20)
+            else if (box.Height() == 1 && box.right == 20)
                 edges.insert('R');
-            else if (box.width() == 1 && box.top == 2)
+            else if (box.Width() == 1 && box.top == 2)
                 edges.insert('T');
-            else if (box.width() == 1 && box.bottom == 20)
+            else if (box.Width() == 1 && box.bottom == 20)
                 edges.insert('B');
             else
                 ADD_FAILURE() << "stroke at " << box.left << "," << box.top << " is off the edge";
@@ -238,7 +238,8 @@ TEST(TilePictures, MarksAreShortStrokesOnTheInnerEdgeAwayFromTheDigit) {
     }
 }
 
-// ----- Buttons, pointers, icon -------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Buttons, pointers, icon
 
 const QSet<QRgb> kClassic = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -271,7 +272,7 @@ const SmallPicture kSmall[] = {
 TEST(SmallPictures, Are32By32InTheSixteenClassicColours) {
     for (const SmallPicture& s : kSmall) {
         SCOPED_TRACE(s.file);
-        const QImage file = loadAsset(s.file);
+        const QImage file = LoadAsset(s.file);
         ASSERT_EQ(file.size(), QSize(32, 32));
         EXPECT_EQ(file.format(), QImage::Format_Indexed8);
         EXPECT_LE(file.colorCount(), 16);
@@ -294,8 +295,8 @@ TEST(SmallPictures, Are32By32InTheSixteenClassicColours) {
     }
 }
 
-std::vector<Point> opaquePixelsOf(const QString& name, QRgb colour) {
-    const QImage img = loadAsset(name).convertToFormat(QImage::Format_ARGB32);
+std::vector<Point> OpaquePixelsOf(const QString& name, QRgb colour) {
+    const QImage img = LoadAsset(name).convertToFormat(QImage::Format_ARGB32);
     std::vector<Point> out;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -305,33 +306,33 @@ std::vector<Point> opaquePixelsOf(const QString& name, QRgb colour) {
     return out;
 }
 
-Box boxOf(const std::vector<Point>& points) {
+Box BoxOf(const std::vector<Point>& points) {
     Box b;
     for (Point p : points)
-        b.add(p);
+        b.Add(p);
     return b;
 }
 
 TEST(SmallPictures, TwoColouredSignsSplitAsDescribed) {
     // Continue: an arrow, red on the left half, blue on the right.
-    const Box red = boxOf(opaquePixelsOf("continue.png", kRed));
-    const Box blue = boxOf(opaquePixelsOf("continue.png", kBlue));
+    const Box red = BoxOf(OpaquePixelsOf("continue.png", kRed));
+    const Box blue = BoxOf(OpaquePixelsOf("continue.png", kBlue));
     EXPECT_LT(red.right, blue.left);
     EXPECT_EQ(red.right + 1, blue.left) << "the halves must meet";
     EXPECT_LE(std::abs((red.left + blue.right) - 31), 1) << "the arrow is off centre";
     EXPECT_LE(std::abs(2 * blue.left - (red.left + blue.right + 1)), 1) << "unequal halves";
 
     // Faster: a red bar across a blue one.
-    const Box across = boxOf(opaquePixelsOf("faster.png", kRed));
-    const Box upright = boxOf(opaquePixelsOf("faster.png", kBlue));
-    EXPECT_GT(across.width(), 2 * across.height());
-    EXPECT_GT(upright.height(), 2 * upright.width());
+    const Box across = BoxOf(OpaquePixelsOf("faster.png", kRed));
+    const Box upright = BoxOf(OpaquePixelsOf("faster.png", kBlue));
+    EXPECT_GT(across.Width(), 2 * across.Height());
+    EXPECT_GT(upright.Height(), 2 * upright.Width());
     EXPECT_LT(upright.top, across.top);
     EXPECT_GT(upright.bottom, across.bottom);
 
     // Slower: a red bar above a blue one, of one width.
-    const Box upper = boxOf(opaquePixelsOf("slower.png", kRed));
-    const Box lower = boxOf(opaquePixelsOf("slower.png", kBlue));
+    const Box upper = BoxOf(OpaquePixelsOf("slower.png", kRed));
+    const Box lower = BoxOf(OpaquePixelsOf("slower.png", kBlue));
     EXPECT_LT(upper.bottom, lower.top);
     EXPECT_EQ(upper.left, lower.left);
     EXPECT_EQ(upper.right, lower.right);
@@ -339,8 +340,8 @@ TEST(SmallPictures, TwoColouredSignsSplitAsDescribed) {
 
 TEST(SmallPictures, PointerHotSpotsSitAtTheTips) {
     // Nothing of the arrow lies below its tip, nothing of the hand above its fingertip.
-    const QImage arrow = loadAsset("cur_continue.png").convertToFormat(QImage::Format_ARGB32);
-    const QImage hand = loadAsset("cur_hand.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage arrow = LoadAsset("cur_continue.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage hand = LoadAsset("cur_hand.png").convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < 32; ++x) {
         for (int y = 29; y < 32; ++y)
             EXPECT_EQ(qAlpha(arrow.pixel(x, y)), 0) << x << "," << y;
@@ -351,9 +352,10 @@ TEST(SmallPictures, PointerHotSpotsSitAtTheTips) {
     }
 }
 
-// ----- Background ---------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Background
 
-double relativeLuminance(QRgb c) {
+double RelativeLuminance(QRgb c) {
     auto linear = [](int v) {
         const double s = v / 255.0;
         return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
@@ -361,17 +363,17 @@ double relativeLuminance(QRgb c) {
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
-double contrast(QRgb a, QRgb b) {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
+double Contrast(QRgb a, QRgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST(Background, IsA606By600ColourJpeg) {
-    QFile file(assetPath("background.jpg"));
+    QFile file(AssetPath("background.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3).startsWith("\xFF\xD8\xFF"));
-    const QImage img = loadAsset("background.jpg");
+    const QImage img = LoadAsset("background.jpg");
     ASSERT_EQ(img.size(), QSize(606, 600));
     EXPECT_FALSE(img.isGrayscale());
 }
@@ -385,7 +387,7 @@ TEST(Background, EveryLabelStaysReadable) {
         {207, 0x0000FF}, {246, 0xC00000}, {285, 0x00FF00}, {318, 0xC00000},
         {351, 0xFF00FF}, {387, 0xC00000}, {426, 0xC00000}, {468, 0xFFFFFF},
     };
-    const QImage img = loadAsset("background.jpg").convertToFormat(QImage::Format_RGB32);
+    const QImage img = LoadAsset("background.jpg").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(img.size(), QSize(606, 600));
     for (const Label& label : labels) {
         SCOPED_TRACE("label at " + std::to_string(label.top));
@@ -393,7 +395,7 @@ TEST(Background, EveryLabelStaysReadable) {
         Point where{0, 0};
         for (int y = label.top; y <= label.top + 29; ++y) {
             for (int x = 285; x <= 400; ++x) {
-                const double c = contrast(label.colour, img.pixel(x, y));
+                const double c = Contrast(label.colour, img.pixel(x, y));
                 if (c < worst) {
                     worst = c;
                     where = {x, y};
@@ -404,10 +406,11 @@ TEST(Background, EveryLabelStaysReadable) {
     }
 }
 
-// ----- The generator and the committed files -------------------------------------
+// ---------------------------------------------------------------------------------------------
+// The generator and the committed files
 
 TEST(Generator, DrawsExactlyTheCommittedFiles) {
-    const std::vector<assetgen::Picture> pictures = assetgen::allPictures();
+    const std::vector<assetgen::Picture> pictures = assetgen::AllPictures();
     QStringList names;
     for (const assetgen::Picture& p : pictures)
         names << p.file;
@@ -416,7 +419,7 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
                             "end.png",        "exit.png",     "faster.png",       "icon.png",
                             "slower.png",     "start.png",    "stop.png"};
     for (int kind = 0; kind <= 7; ++kind)
-        expected << tileName(kind);
+        expected << TileName(kind);
     names.sort();
     expected.sort();
     EXPECT_EQ(names, expected);
@@ -424,11 +427,11 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
     for (const assetgen::Picture& p : pictures) {
         SCOPED_TRACE(p.file.toStdString());
         const QImage drawn = p.image.convertToFormat(QImage::Format_ARGB32);
-        const QImage committed = loadAsset(p.file).convertToFormat(QImage::Format_ARGB32);
+        const QImage committed = LoadAsset(p.file).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(committed.size(), drawn.size());
         if (p.file.endsWith(".jpg")) {
-            // Compression blurs a little everywhere; a changed drawing moves some
-            // 8 x 8 block a lot, even for a one-pixel shift of an edge.
+            // Compression blurs a little everywhere; a changed drawing moves some 8 x 8 block a
+            // lot, even for a one-pixel shift of an edge.
             double worstBlock = 0;
             for (int by = 0; by + 8 <= drawn.height(); by += 8) {
                 for (int bx = 0; bx + 8 <= drawn.width(); bx += 8) {
@@ -461,16 +464,16 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
 }
 
 TEST(Generator, EveryFileIsEmbedded) {
-    QFile qrc(assetPath("assets.qrc"));
+    QFile qrc(AssetPath("assets.qrc"));
     ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
     const QString listing = QString::fromUtf8(qrc.readAll());
     EXPECT_TRUE(listing.contains("<qresource prefix=\"/\">"));
-    for (const assetgen::Picture& p : assetgen::allPictures()) {
+    for (const assetgen::Picture& p : assetgen::AllPictures()) {
         SCOPED_TRACE(p.file.toStdString());
         EXPECT_TRUE(listing.contains("<file>" + p.file + "</file>"));
         const QImage embedded(":/" + p.file);
         ASSERT_FALSE(embedded.isNull());
-        EXPECT_EQ(embedded, loadAsset(p.file));
+        EXPECT_EQ(embedded, LoadAsset(p.file));
     }
 }
 

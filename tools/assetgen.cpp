@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        for (const assetgen::Picture& picture : assetgen::allPictures()) {
-            if (!assetgen::save(picture, folder)) {
+        for (const assetgen::Picture& picture : assetgen::AllPictures()) {
+            if (!assetgen::Save(picture, folder)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.file));
                 return 1;
             }

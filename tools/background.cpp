@@ -1,3 +1,5 @@
+// The background: a night sky of soft clouds and faint stars, with pale cards behind the side
+// panel's dark labels.
 #include "tools/pictures.h"
 #include "tools/raster.h"
 
@@ -15,39 +17,39 @@ struct Colour {
     double r, g, b;  // sRGB, 0..255
 };
 
-Colour mix(Colour a, Colour b, double t) {
+Colour Mix(Colour a, Colour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-double lattice(int x, int y, std::uint32_t seed) {
-    const std::uint32_t h = hash32(static_cast<std::uint32_t>(x) * 0x9E3779B1u ^
-                                   hash32(static_cast<std::uint32_t>(y) + seed));
+double Lattice(int x, int y, std::uint32_t seed) {
+    const std::uint32_t h = Hash32(static_cast<std::uint32_t>(x) * 0x9E3779B1u ^
+                                   Hash32(static_cast<std::uint32_t>(y) + seed));
     return static_cast<double>(h) / 4294967295.0;
 }
 
-double smooth(double t) {
+double Smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-double valueNoise(double x, double y, std::uint32_t seed) {
+double ValueNoise(double x, double y, std::uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
-    const double tx = smooth(x - x0);
-    const double ty = smooth(y - y0);
+    const double tx = Smooth(x - x0);
+    const double ty = Smooth(y - y0);
     const double top =
-        lattice(x0, y0, seed) + (lattice(x0 + 1, y0, seed) - lattice(x0, y0, seed)) * tx;
-    const double bottom = lattice(x0, y0 + 1, seed) +
-                          (lattice(x0 + 1, y0 + 1, seed) - lattice(x0, y0 + 1, seed)) * tx;
+        Lattice(x0, y0, seed) + (Lattice(x0 + 1, y0, seed) - Lattice(x0, y0, seed)) * tx;
+    const double bottom = Lattice(x0, y0 + 1, seed) +
+                          (Lattice(x0 + 1, y0 + 1, seed) - Lattice(x0, y0 + 1, seed)) * tx;
     return top + (bottom - top) * ty;
 }
 
 // Soft clouds, 0..1.
-double clouds(double x, double y) {
+double Clouds(double x, double y) {
     double sum = 0;
     double weight = 0.5;
     double scale = 1.0 / 140;
     for (std::uint32_t octave = 0; octave < 5; ++octave) {
-        sum += weight * valueNoise(x * scale, y * scale, 17 + octave * 101);
+        sum += weight * ValueNoise(x * scale, y * scale, 17 + octave * 101);
         weight *= 0.5;
         scale *= 2.1;
     }
@@ -55,7 +57,7 @@ double clouds(double x, double y) {
 }
 
 // Signed distance into a rounded rectangle (positive inside).
-double intoCard(double x, double y, double left, double top, double right, double bottom) {
+double IntoCard(double x, double y, double left, double top, double right, double bottom) {
     constexpr double kRadius = 6;
     const double qx = std::max(left + kRadius - x, x - (right - kRadius));
     const double qy = std::max(top + kRadius - y, y - (bottom - kRadius));
@@ -63,8 +65,8 @@ double intoCard(double x, double y, double left, double top, double right, doubl
     return kRadius - outside - std::min(std::max(qx, qy), 0.0);
 }
 
-// Pale cards stand behind the labels drawn in blue and dark red; the green,
-// magenta and white ones sit on the dark sky between them.
+// Pale cards stand behind the labels drawn in blue and dark red; the green, magenta and white ones
+// sit on the dark sky between them.
 struct Card {
     double top, bottom;
 };
@@ -74,7 +76,7 @@ constexpr double kCardRight = 408.5;
 
 }  // namespace
 
-QImage background() {
+QImage Background() {
     QImage img(kWidth, kHeight, QImage::Format_RGB888);
     const Colour skyTop{16, 22, 62};
     const Colour skyBottom{34, 14, 56};
@@ -86,14 +88,14 @@ QImage background() {
         for (int px = 0; px < kWidth; ++px) {
             const double x = px + 0.5;
             const double y = py + 0.5;
-            const double c = clouds(x, y);
-            Colour sky = mix(skyTop, skyBottom, y / kHeight);
+            const double c = Clouds(x, y);
+            Colour sky = Mix(skyTop, skyBottom, y / kHeight);
             // The clouds thin out behind the side panel, where the light labels need a dark sky.
             const double panel = std::clamp((x - 250) / 30, 0.0, 1.0) * 0.45;
             const double strength = (1 - panel) * c * c * 1.6;
             sky = {sky.r + glow.r * strength, sky.g + glow.g * strength, sky.b + glow.b * strength};
             // Faint stars, kept out of the side panel.
-            const std::uint32_t h = hash32(static_cast<std::uint32_t>(py * kWidth + px) ^ 0x5EEDu);
+            const std::uint32_t h = Hash32(static_cast<std::uint32_t>(py * kWidth + px) ^ 0x5EEDu);
             if (h % 900 == 0 && (x < 262 || x > 420 || y < 150)) {
                 const double twinkle = 60 + (h >> 20) % 90;
                 sky = {sky.r + twinkle, sky.g + twinkle, sky.b + twinkle * 0.8};
@@ -101,19 +103,19 @@ QImage background() {
 
             Colour out = sky;
             for (const Card& card : kCards) {
-                const double d = intoCard(x, y, kCardLeft, card.top, kCardRight, card.bottom);
+                const double d = IntoCard(x, y, kCardLeft, card.top, kCardRight, card.bottom);
                 if (d < -4) continue;
                 // A soft shadow below and to the right, then the card itself.
                 const double shadow = std::clamp(
-                    1 - (-intoCard(x - 2, y - 2, kCardLeft, card.top, kCardRight, card.bottom)) / 4,
+                    1 - (-IntoCard(x - 2, y - 2, kCardLeft, card.top, kCardRight, card.bottom)) / 4,
                     0.0, 1.0);
-                out = mix(out, Colour{4, 4, 16}, shadow * 0.5);
+                out = Mix(out, Colour{4, 4, 16}, shadow * 0.5);
                 const double t = (y - card.top) / (card.bottom - card.top);
-                Colour paper = mix(paperTop, paperBottom, t);
-                const double grain = (clouds(x * 7, y * 7) - 0.5) * 10;
+                Colour paper = Mix(paperTop, paperBottom, t);
+                const double grain = (Clouds(x * 7, y * 7) - 0.5) * 10;
                 paper = {paper.r + grain, paper.g + grain, paper.b + grain};
-                paper = mix(paper, rim, std::clamp(1.5 - std::abs(d - 1.5), 0.0, 1.0) * 0.8);
-                out = mix(out, paper, std::clamp(0.5 + d, 0.0, 1.0));
+                paper = Mix(paper, rim, std::clamp(1.5 - std::abs(d - 1.5), 0.0, 1.0) * 0.8);
+                out = Mix(out, paper, std::clamp(0.5 + d, 0.0, 1.0));
             }
             auto channel = [](double v) {
                 return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));

@@ -1,3 +1,4 @@
+// The picture buttons and the window icon.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
 #include "tools/raster.h"
@@ -11,69 +12,69 @@ namespace {
 
 constexpr int kSize = 32;
 
-QImage sign(std::string_view text) {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::maroon, [](double x, double y) { return inOctagon(x, y, 0); });
-    fillWhere(img, vga::white, [](double x, double y) { return inOctagon(x, y, 1); });
-    fillWhere(img, vga::red, [](double x, double y) { return inOctagon(x, y, 2); });
-    const Rows lettering = word(text, capital);
-    stamp(img, (kSize - widthOf(lettering)) / 2, 12, lettering, vga::white);
+QImage Sign(std::string_view text) {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kMaroon, [](double x, double y) { return InOctagon(x, y, 0); });
+    FillWhere(img, vga::kWhite, [](double x, double y) { return InOctagon(x, y, 1); });
+    FillWhere(img, vga::kRed, [](double x, double y) { return InOctagon(x, y, 2); });
+    const Rows lettering = Word(text, Capital);
+    Stamp(img, (kSize - WidthOf(lettering)) / 2, 12, lettering, vga::kWhite);
     return img;
 }
 
 }  // namespace
 
-QImage startButton() {
-    QImage img = canvas(kSize, kSize, vga::silver);
+QImage StartButton() {
+    QImage img = Canvas(kSize, kSize, vga::kSilver);
     // A raised face: light from the top left, two-pixel rim.
-    fillRect(img, 0, 0, kSize, 1, vga::white);
-    fillRect(img, 0, 0, 1, kSize, vga::white);
-    fillRect(img, 1, 1, kSize - 2, 1, vga::white);
-    fillRect(img, 1, 1, 1, kSize - 2, vga::white);
-    fillRect(img, 0, kSize - 1, kSize, 1, vga::black);
-    fillRect(img, kSize - 1, 0, 1, kSize, vga::black);
-    fillRect(img, 1, kSize - 2, kSize - 2, 1, vga::grey);
-    fillRect(img, kSize - 2, 1, 1, kSize - 2, vga::grey);
+    FillRect(img, 0, 0, kSize, 1, vga::kWhite);
+    FillRect(img, 0, 0, 1, kSize, vga::kWhite);
+    FillRect(img, 1, 1, kSize - 2, 1, vga::kWhite);
+    FillRect(img, 1, 1, 1, kSize - 2, vga::kWhite);
+    FillRect(img, 0, kSize - 1, kSize, 1, vga::kBlack);
+    FillRect(img, kSize - 1, 0, 1, kSize, vga::kBlack);
+    FillRect(img, 1, kSize - 2, kSize - 2, 1, vga::kGrey);
+    FillRect(img, kSize - 2, 1, 1, kSize - 2, vga::kGrey);
     // Downward triangle, its flat side at the top.
     auto triangle = [](double inset) {
         return [inset](double x, double y) {
             return y >= 10 + inset && std::abs(x - 16) <= (23 - y) * 1.1 - inset * 1.5;
         };
     };
-    fillWhere(img, vga::black, triangle(0));
-    fillWhere(img, vga::grey, triangle(1));
+    FillWhere(img, vga::kBlack, triangle(0));
+    FillWhere(img, vga::kGrey, triangle(1));
     return img;
 }
 
-QImage stopButton() {
-    return sign("STOP");
+QImage StopButton() {
+    return Sign("STOP");
 }
 
-QImage exitButton() {
-    return sign("EXIT");
+QImage ExitButton() {
+    return Sign("EXIT");
 }
 
-QImage continueButton() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::red, [](double x, double y) {
+QImage ContinueButton() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kRed, [](double x, double y) {
         const bool shaft = std::abs(x - 16) <= 5 && y >= 3 && y <= 16;
         const bool head = y >= 15 && std::abs(x - 16) <= 29 - y;
         return (shaft || head) && x < 16;
     });
-    fillWhere(img, vga::blue, [](double x, double y) {
+    FillWhere(img, vga::kBlue, [](double x, double y) {
         const bool shaft = std::abs(x - 16) <= 5 && y >= 3 && y <= 16;
         const bool head = y >= 15 && std::abs(x - 16) <= 29 - y;
         return (shaft || head) && x >= 16;
     });
-    outline(img, vga::black);
+    Outline(img, vga::kBlack);
     return img;
 }
 
-QImage endButton() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::maroon, [](double x, double y) { return inDisc(x, y, 16, 16, 15.5); });
-    fillWhere(img, vga::red, [](double x, double y) { return inDisc(x, y, 16, 16, 14.3); });
-    fillWhere(img, vga::white, [](double x, double y) {
+QImage EndButton() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kMaroon, [](double x, double y) { return InDisc(x, y, 16, 16, 15.5); });
+    FillWhere(img, vga::kRed, [](double x, double y) { return InDisc(x, y, 16, 16, 14.3); });
+    FillWhere(img, vga::kWhite, [](double x, double y) {
         const double dx = x - 16;
         const double dy = y - 16;
         const bool stroke = std::abs(dx - dy) <= 3.2 || std::abs(dx + dy) <= 3.2;
@@ -82,44 +83,44 @@ QImage endButton() {
     return img;
 }
 
-QImage fasterButton() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillRect(img, 12, 3, 8, 26, vga::blue);
-    fillRect(img, 3, 12, 26, 8, vga::red);
-    outline(img, vga::black);
+QImage FasterButton() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillRect(img, 12, 3, 8, 26, vga::kBlue);
+    FillRect(img, 3, 12, 26, 8, vga::kRed);
+    Outline(img, vga::kBlack);
     return img;
 }
 
-QImage slowerButton() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillRect(img, 3, 11, 26, 5, vga::red);
-    fillRect(img, 3, 16, 26, 5, vga::blue);
-    outline(img, vga::black);
+QImage SlowerButton() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillRect(img, 3, 11, 26, 5, vga::kRed);
+    FillRect(img, 3, 16, 26, 5, vga::kBlue);
+    Outline(img, vga::kBlack);
     return img;
 }
 
-QImage windowIcon() {
-    QImage img = canvas(kSize, kSize, vga::white);
+QImage WindowIcon() {
+    QImage img = Canvas(kSize, kSize, vga::kWhite);
     // A card with a grey rim and clipped corners.
-    fillRect(img, 0, 0, kSize, 1, vga::grey);
-    fillRect(img, 0, kSize - 1, kSize, 1, vga::grey);
-    fillRect(img, 0, 0, 1, kSize, vga::grey);
-    fillRect(img, kSize - 1, 0, 1, kSize, vga::grey);
+    FillRect(img, 0, 0, kSize, 1, vga::kGrey);
+    FillRect(img, 0, kSize - 1, kSize, 1, vga::kGrey);
+    FillRect(img, 0, 0, 1, kSize, vga::kGrey);
+    FillRect(img, kSize - 1, 0, 1, kSize, vga::kGrey);
     for (int x : {0, kSize - 1}) {
         for (int y : {0, kSize - 1})
-            img.setPixel(x, y, vga::clear);
+            img.setPixel(x, y, vga::kClear);
     }
-    const Rows top = word("Var", iconLetter);
-    const Rows bottom = word("nel", iconLetter);
-    stamp(img, (kSize - widthOf(top)) / 2, 2, top, vga::red);
-    stamp(img, (kSize - widthOf(bottom)) / 2, 11, bottom, vga::blue);
+    const Rows top = Word("Var", IconLetter);
+    const Rows bottom = Word("nel", IconLetter);
+    Stamp(img, (kSize - WidthOf(top)) / 2, 2, top, vga::kRed);
+    Stamp(img, (kSize - WidthOf(bottom)) / 2, 11, bottom, vga::kBlue);
     // Three tiles in the colours of the first three kinds.
-    const QRgb grounds[] = {vga::lime, vga::red, vga::blue};
+    const QRgb grounds[] = {vga::kLime, vga::kRed, vga::kBlue};
     for (int i = 0; i < 3; ++i) {
         const int left = 1 + i * 10;
-        fillRect(img, left, 20, 10, 10, vga::black);
-        fillRect(img, left, 20, 9, 9, vga::white);
-        fillRect(img, left + 1, 21, 8, 8, grounds[i]);
+        FillRect(img, left, 20, 10, 10, vga::kBlack);
+        FillRect(img, left, 20, 9, 9, vga::kWhite);
+        FillRect(img, left + 1, 21, 8, 8, grounds[i]);
     }
     return img;
 }

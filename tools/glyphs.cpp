@@ -125,8 +125,7 @@ const Rows kE = {"#####", "##...", "##...", "####.", "##...", "##...", "#####"};
 const Rows kX = {"##.##", "##.##", ".###.", "..#..", ".###.", "##.##", "##.##"};
 const Rows kI = {"####", ".##.", ".##.", ".##.", ".##.", ".##.", "####"};
 
-// Lower-case letters leave the top two rows blank so that they sit on the
-// capital's baseline.
+// Lower-case letters leave the top two rows blank so that they sit on the capital's baseline.
 const Rows kV = {
     "##....##", "##....##", "##....##", ".##..##.", ".##..##.", "..####..", "..####..", "...##...",
 };
@@ -148,12 +147,12 @@ const Rows kL = {
 
 }  // namespace
 
-const Rows& digit(int n) {
+const Rows& Digit(int n) {
     if (n < 1 || n > 7) throw std::out_of_range("no tile digit " + std::to_string(n));
     return kDigits[n - 1];
 }
 
-const Rows& capital(char c) {
+const Rows& Capital(char c) {
     switch (c) {
         case 'S':
             return kS;
@@ -173,7 +172,7 @@ const Rows& capital(char c) {
     throw std::out_of_range(std::string("no capital ") + c);
 }
 
-const Rows& iconLetter(char c) {
+const Rows& IconLetter(char c) {
     switch (c) {
         case 'V':
             return kV;
@@ -191,21 +190,21 @@ const Rows& iconLetter(char c) {
     throw std::out_of_range(std::string("no icon letter ") + c);
 }
 
-int widthOf(const Rows& rows) {
+int WidthOf(const Rows& rows) {
     int w = 0;
     for (const std::string& r : rows)
         w = std::max(w, static_cast<int>(r.size()));
     return w;
 }
 
-Rows word(std::string_view letters, const Rows& (*glyph)(char)) {
+Rows Word(std::string_view letters, const Rows& (*glyph)(char)) {
     size_t height = 0;
     for (char c : letters)
         height = std::max(height, glyph(c).size());
     Rows lines(height);
     for (size_t i = 0; i < letters.size(); ++i) {
         const Rows& g = glyph(letters[i]);
-        const size_t w = static_cast<size_t>(widthOf(g));
+        const size_t w = static_cast<size_t>(WidthOf(g));
         for (size_t y = 0; y < height; ++y) {
             std::string part = y < g.size() ? g[y] : std::string();
             part.resize(w, '.');

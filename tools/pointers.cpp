@@ -1,3 +1,4 @@
+// The pointers shown over the picture buttons; each notes its hot spot.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
 #include "tools/raster.h"
@@ -14,60 +15,60 @@ constexpr int kSize = 32;
 }  // namespace
 
 // Hot spot (16, 15): the centre of the ring.
-QImage stopPointer() {
-    QImage img = canvas(kSize, kSize, vga::clear);
+QImage StopPointer() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
     constexpr double cx = 16.5;
     constexpr double cy = 15.5;
-    fillWhere(img, vga::black, [](double x, double y) {
+    FillWhere(img, vga::kBlack, [](double x, double y) {
         const double r = std::hypot(x - cx, y - cy);
         const bool ring = r <= 10.8 && r >= 7.5;
         const bool slash = r < 8 && std::abs((x - cx) - (y - cy)) <= 2.0;
         return ring || slash;
     });
-    outline(img, vga::white);
+    Outline(img, vga::kWhite);
     return img;
 }
 
 // Hot spot (15, 28): the tip.
-QImage continuePointer() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::grey, [](double x, double y) {
+QImage ContinuePointer() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kGrey, [](double x, double y) {
         const double dx = std::abs(x - 15.5);
         const bool shaft = dx <= 3.5 && y >= 2 && y <= 15;
         const bool head = y >= 14 && dx <= 27.5 - y;
         return shaft || head;
     });
-    outline(img, vga::black);
+    Outline(img, vga::kBlack);
     return img;
 }
 
 // Hot spot (0, 0): the end of the top-left serif.
-QImage endPointer() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::black, [](double x, double y) {
+QImage EndPointer() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kBlack, [](double x, double y) {
         // Times-like: the falling stroke heavy, the rising one hairline.
-        const bool heavy = toSegment(x, y, 2.5, 1.5, 14.5, 18.5) <= 1.3;
-        const bool hair = toSegment(x, y, 14.5, 1.5, 2.5, 18.5) <= 0.55;
+        const bool heavy = ToSegment(x, y, 2.5, 1.5, 14.5, 18.5) <= 1.3;
+        const bool hair = ToSegment(x, y, 14.5, 1.5, 2.5, 18.5) <= 0.55;
         const bool serifs = (y < 1 && (x < 6 || (x > 11 && x < 17))) ||
                             (y > 19 && y < 20 && (x < 6 || (x > 11 && x < 18)));
         return heavy || hair || serifs;
     });
-    outline(img, vga::white);
+    Outline(img, vga::kWhite);
     return img;
 }
 
 // Hot spot (15, 15): the middle of the sign.
-QImage exitPointer() {
-    QImage img = canvas(kSize, kSize, vga::clear);
-    fillWhere(img, vga::navy, [](double x, double y) { return inOctagon(x, y, 0); });
-    fillWhere(img, vga::blue, [](double x, double y) { return inOctagon(x, y, 1); });
-    const Rows lettering = word("EXIT", capital);
-    stamp(img, (kSize - widthOf(lettering)) / 2, 12, lettering, vga::white);
+QImage ExitPointer() {
+    QImage img = Canvas(kSize, kSize, vga::kClear);
+    FillWhere(img, vga::kNavy, [](double x, double y) { return InOctagon(x, y, 0); });
+    FillWhere(img, vga::kBlue, [](double x, double y) { return InOctagon(x, y, 1); });
+    const Rows lettering = Word("EXIT", Capital);
+    Stamp(img, (kSize - WidthOf(lettering)) / 2, 12, lettering, vga::kWhite);
     return img;
 }
 
 // Hot spot (12, 1): the tip of the index finger.
-QImage handPointer() {
+QImage HandPointer() {
     const Rows hand = {
         "................................", "...........KKK..................",
         "..........KWWWK.................", "..........KWWWK.................",
@@ -86,7 +87,7 @@ QImage handPointer() {
         "................................", "................................",
         "................................", "................................",
     };
-    return fromMap(hand, {{'K', vga::black}, {'W', vga::white}});
+    return FromMap(hand, {{'K', vga::kBlack}, {'W', vga::kWhite}});
 }
 
 }  // namespace assetgen

@@ -11,24 +11,24 @@ namespace assetgen {
 namespace {
 
 constexpr std::array<QRgb, 16> kClassic = {
-    vga::black, vga::maroon,  vga::green, vga::olive, vga::navy, vga::purple,
-    vga::teal,  vga::silver,  vga::grey,  vga::red,   vga::lime, vga::yellow,
-    vga::blue,  vga::fuchsia, vga::aqua,  vga::white,
+    vga::kBlack, vga::kMaroon,  vga::kGreen, vga::kOlive, vga::kNavy, vga::kPurple,
+    vga::kTeal,  vga::kSilver,  vga::kGrey,  vga::kRed,   vga::kLime, vga::kYellow,
+    vga::kBlue,  vga::kFuchsia, vga::kAqua,  vga::kWhite,
 };
 
-bool isInk(char c) {
+bool IsInk(char c) {
     return c != '.' && c != ' ';
 }
 
 }  // namespace
 
-QImage canvas(int width, int height, QRgb fill) {
+QImage Canvas(int width, int height, QRgb fill) {
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(fill);
     return img;
 }
 
-void fillWhere(QImage& img, QRgb colour, const std::function<bool(double x, double y)>& inside) {
+void FillWhere(QImage& img, QRgb colour, const std::function<bool(double x, double y)>& inside) {
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             if (inside(x + 0.5, y + 0.5)) img.setPixel(x, y, colour);
@@ -36,7 +36,7 @@ void fillWhere(QImage& img, QRgb colour, const std::function<bool(double x, doub
     }
 }
 
-void fillRect(QImage& img, int x, int y, int w, int h, QRgb colour) {
+void FillRect(QImage& img, int x, int y, int w, int h, QRgb colour) {
     for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) {
             if (img.valid(i, j)) img.setPixel(i, j, colour);
@@ -44,20 +44,20 @@ void fillRect(QImage& img, int x, int y, int w, int h, QRgb colour) {
     }
 }
 
-void stamp(QImage& img, int x, int y, const Rows& rows, QRgb colour) {
+void Stamp(QImage& img, int x, int y, const Rows& rows, QRgb colour) {
     for (int j = 0; j < static_cast<int>(rows.size()); ++j) {
         const std::string& row = rows[j];
         for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-            if (isInk(row[i]) && img.valid(x + i, y + j)) img.setPixel(x + i, y + j, colour);
+            if (IsInk(row[i]) && img.valid(x + i, y + j)) img.setPixel(x + i, y + j, colour);
         }
     }
 }
 
-QImage fromMap(const Rows& rows, const std::vector<Key>& key, QRgb otherwise) {
+QImage FromMap(const Rows& rows, const std::vector<Key>& key, QRgb otherwise) {
     int width = 0;
     for (const std::string& row : rows)
         width = std::max(width, static_cast<int>(row.size()));
-    QImage img = canvas(width, static_cast<int>(rows.size()), otherwise);
+    QImage img = Canvas(width, static_cast<int>(rows.size()), otherwise);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
             for (const Key& k : key) {
@@ -68,7 +68,7 @@ QImage fromMap(const Rows& rows, const std::vector<Key>& key, QRgb otherwise) {
     return img;
 }
 
-void outline(QImage& img, QRgb colour) {
+void Outline(QImage& img, QRgb colour) {
     const QImage before = img;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -83,10 +83,10 @@ void outline(QImage& img, QRgb colour) {
     }
 }
 
-QImage toSixteenColours(const QImage& argb) {
+QImage ToSixteenColours(const QImage& argb) {
     const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
-    // Palette order is fixed (classic order, transparent last) so that the
-    // files come out byte for byte the same on every run.
+    // Palette order is fixed (classic order, transparent last) so that the files come out byte for
+    // byte the same on every run.
     std::array<bool, 17> used{};
     for (int y = 0; y < src.height(); ++y) {
         for (int x = 0; x < src.width(); ++x) {
@@ -110,7 +110,7 @@ QImage toSixteenColours(const QImage& argb) {
     for (size_t i = 0; i < used.size(); ++i) {
         if (!used[i]) continue;
         index[i] = static_cast<int>(table.size());
-        table.append(i < kClassic.size() ? kClassic[i] : vga::clear);
+        table.append(i < kClassic.size() ? kClassic[i] : vga::kClear);
     }
     if (table.size() > 16) throw std::runtime_error("more than sixteen colours");
 

@@ -1,3 +1,5 @@
+// Whether a point lies in a shape, for the predicates of FillWhere: continuous coordinates, pixel x
+// covering x..x+1.
 #pragma once
 
 #include <cmath>
@@ -5,7 +7,7 @@
 namespace assetgen {
 
 // An octagon filling the 32 x 32 square, corners cut 9 px, shrunk by inset.
-inline bool inOctagon(double x, double y, double inset) {
+inline bool InOctagon(double x, double y, double inset) {
     constexpr double kSide = 32.0;
     constexpr double kCut = 9.0;
     const double diagonal = kCut + inset * std::sqrt(2.0);
@@ -14,12 +16,12 @@ inline bool inOctagon(double x, double y, double inset) {
            (kSide - x) + (kSide - y) >= diagonal;
 }
 
-inline bool inDisc(double x, double y, double cx, double cy, double r) {
+inline bool InDisc(double x, double y, double cx, double cy, double r) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
 // Distance from (x, y) to the segment (ax, ay)-(bx, by).
-inline double toSegment(double x, double y, double ax, double ay, double bx, double by) {
+inline double ToSegment(double x, double y, double ax, double ay, double bx, double by) {
     const double dx = bx - ax;
     const double dy = by - ay;
     double t = ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy);

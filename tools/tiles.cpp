@@ -1,3 +1,5 @@
+// The tiles: a bevelled square in the kind's ground colour with its numeral and a scatter of short
+// marks along the inner edge; the empty tile is plain black.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
 #include "tools/raster.h"
@@ -30,14 +32,14 @@ constexpr std::array<Look, 8> kLooks = {{
     {0xFFFF00FF, 0xFF00FF00, 0xFF00FF80},
 }};
 
-// The digit box sits in rows 5..17 and columns 7..16, the middle of rows
-// 3..19 and columns 5..18, which leaves a blank line between it and the marks.
+// The digit box sits in rows 5..17 and columns 7..16, the middle of rows 3..19 and columns 5..18,
+// which leaves a blank line between it and the marks.
 constexpr int kDigitLeft = 7;
 constexpr int kDigitTop = 5;
 
-// Light falls from the top left: white on the upper and left sides, black
-// on the lower and right ones. Returns 0 for the ground.
-QRgb bevel(int x, int y) {
+// Light falls from the top left: white on the upper and left sides, black on the lower and right
+// ones. Returns 0 for the ground.
+QRgb Bevel(int x, int y) {
     if (y == 0) return kWhite;
     if (y == 1) return x == 22 ? kBlack : kWhite;
     if (y <= 3) {
@@ -61,46 +63,46 @@ QRgb bevel(int x, int y) {
     return x == 0 ? kWhite : kBlack;
 }
 
-// Two strokes per side, one in each half, so that no two strokes touch and
-// each kind gets its own scatter.
-void drawMarks(QImage& img, int kind, QRgb colour) {
+// Two strokes per side, one in each half, so that no two strokes touch and each kind gets its own
+// scatter.
+void DrawMarks(QImage& img, int kind, QRgb colour) {
     auto pick = [kind](int side, int slot, int span) {
-        return static_cast<int>(hash32(static_cast<std::uint32_t>(kind * 64 + side * 8 + slot)) %
+        return static_cast<int>(Hash32(static_cast<std::uint32_t>(kind * 64 + side * 8 + slot)) %
                                 static_cast<std::uint32_t>(span));
     };
     for (int slot = 0; slot < 2; ++slot) {
         // Left and right edges: horizontal strokes in rows 5..10 or 12..17.
         const int leftRow = 5 + slot * 7 + pick(0, slot, 6);
-        fillRect(img, 2, leftRow, 3 + pick(1, slot, 2), 1, colour);
+        FillRect(img, 2, leftRow, 3 + pick(1, slot, 2), 1, colour);
         const int rightRow = 5 + slot * 7 + pick(2, slot, 6);
         const int rightLen = 2 + pick(3, slot, 2);
-        fillRect(img, 21 - rightLen, rightRow, rightLen, 1, colour);
+        FillRect(img, 21 - rightLen, rightRow, rightLen, 1, colour);
         // Top and bottom edges: vertical strokes in columns 4..10 or 12..18.
-        fillRect(img, 4 + slot * 8 + pick(4, slot, 7), 2, 1, 2, colour);
-        fillRect(img, 4 + slot * 8 + pick(5, slot, 7), 19, 1, 2, colour);
+        FillRect(img, 4 + slot * 8 + pick(4, slot, 7), 2, 1, 2, colour);
+        FillRect(img, 4 + slot * 8 + pick(5, slot, 7), 19, 1, 2, colour);
     }
 }
 
 }  // namespace
 
-QImage tile(int kind) {
+QImage Tile(int kind) {
     if (kind < 0 || kind > 7) throw std::out_of_range("no tile kind");
     const Look& look = kLooks[static_cast<size_t>(kind)];
-    QImage img = canvas(kSize, kSize, look.ground);
+    QImage img = Canvas(kSize, kSize, look.ground);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            if (const QRgb b = bevel(x, y)) img.setPixel(x, y, b);
+            if (const QRgb b = Bevel(x, y)) img.setPixel(x, y, b);
         }
     }
     if (kind > 0) {
-        const Rows& glyph = digit(kind);
-        stamp(img, kDigitLeft, kDigitTop, glyph, look.digit);
-        drawMarks(img, kind, look.marks);
+        const Rows& glyph = Digit(kind);
+        Stamp(img, kDigitLeft, kDigitTop, glyph, look.digit);
+        DrawMarks(img, kind, look.marks);
     }
     return img.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage emptyTile() {
+QImage EmptyTile() {
     QImage img(kSize, kSize, QImage::Format_RGB888);
     img.fill(kBlack);
     return img;
