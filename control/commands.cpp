@@ -7,9 +7,9 @@ namespace {
 
 // Start and End also empty the rows above the well, which only the fix that ends a game
 // writes, so that nothing of a finished game reaches into the next.
-void ClearWell(BoardGrid& board) {
-    for (int c = 1; c <= 10; ++c)
-        for (int r = -1; r <= 20; ++r)
+void EmptyWell(BoardGrid& board) {
+    for (int c = 1; c <= kWellCols; ++c)
+        for (int r = BoardGrid::MinRow; r <= kWellRows; ++r)
             board(c, r) = 0;
 }
 
@@ -29,14 +29,14 @@ void Form1::Load() {
 void Form1::Start() {
     LI();
     NextKind = RandomKind();
-    CellX(2) = 14;
-    CellY(2) = 3;
+    CellX(2) = kPreviewCol;
+    CellY(2) = kPreviewRow;
     Sel1(NextKind);
     LiN();
     Kind = RandomKind();
-    CellX(2) = 5;
-    CellY(2) = 1;
-    Turn = 1;
+    CellX(2) = kEntryCol;
+    CellY(2) = kEntryRow;
+    Turn = kEntryTurn;
     Sel1(Kind);
     Landed = 0;
     Fixed = 0;
@@ -44,7 +44,7 @@ void Form1::Start() {
     Score = 0;
     Pieces = 1;
     PrI();
-    ClearWell(Board);
+    EmptyWell(Board);
     Running = 1;
     Image4.Enabled = Image4.Visible = true;
     Image7.Enabled = Image7.Visible = true;
@@ -88,7 +88,7 @@ void Form1::End() {
     Score = 0;
     Pieces = 0;
     PrI();
-    ClearWell(Board);
+    EmptyWell(Board);
     for (int i = 1; i <= 4; ++i) {
         CellX(i) = 0;
         CellY(i) = 0;

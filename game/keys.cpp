@@ -10,15 +10,14 @@ void Form1::KeyDown(int KeyCode) {
     if (KeyCode == rt::vbKeyEscape) End();
     if (Running != 1) return;
 
-    for (int i = 1; i <= 4; ++i)
-        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image2.Picture);
+    PaintPiece(Image2.Picture);
 
     bool blocked = false;
     if (KeyCode == rt::vbKeyLeft || KeyCode == rt::vbKeyRight) {
         const int step = KeyCode == rt::vbKeyLeft ? -1 : 1;
         for (int i = 1; i <= 4; ++i) {
             CellX(i) = CellX(i) + step;
-            const bool outside = CellX(i) < 1 || CellX(i) > 10;
+            const bool outside = CellX(i) < 1 || CellX(i) > kWellCols;
             const bool onBlock = Board(CellX(i), CellY(i)) != 0;
             if (outside || onBlock) blocked = true;
         }
@@ -44,6 +43,5 @@ void Form1::KeyDown(int KeyCode) {
     }
     if (KeyCode == rt::vbKeyUp) Selifh2(Kind);
 
-    for (int i = 1; i <= 4; ++i)
-        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image1[Kind].Picture);
+    PaintPiece(Image1[Kind].Picture);
 }

@@ -4,9 +4,9 @@
 
 void Form1::EndSel() {
     int removed = 0;
-    for (int r = 1; r <= 20; ++r) {
+    for (int r = 1; r <= kWellRows; ++r) {
         bool full = true;
-        for (int c = 1; c <= 10; ++c)
+        for (int c = 1; c <= kWellCols; ++c)
             if (Board(c, r) == 0) full = false;
         if (!full) continue;
 
@@ -18,16 +18,14 @@ void Form1::EndSel() {
         *Score += 100;
         removed = removed + 1;
         for (int k = r; k >= 1; --k)
-            for (int c = 1; c <= 10; ++c)
+            for (int c = 1; c <= kWellCols; ++c)
                 Board(c, k) = Board(c, k - 1);
-        Line(rt::LineFrom | rt::LineStep | rt::LineFill, 400, 400, CellW() * 10, CellH() * 20);
+        ClearWell();
     }
 
     if (removed > 0) *Score += 100 * (removed - 1);
 
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
-            if (Board(c, r) != 0) PaintCell(c, r, Image1[Board(c, r)].Picture);
+    PaintBlocks();
 
     bool atTop = false;
     for (int i = 1; i <= 4; ++i)

@@ -5,13 +5,29 @@
 #include <array>
 #include <optional>
 
-// The grid of the well, indexed column first: Board(c, r). The well proper is columns 1..10
-// and rows 1..20; around it lies a border (columns -1, 0 and 11, rows -1, 0 and 21) that the
-// tests of a move may read without leaving the grid. 0 is empty, else the kind of a fixed block.
+// The well proper: columns 1..kWellCols from the left, rows 1..kWellRows from the top.
+inline constexpr int kWellCols = 10;
+inline constexpr int kWellRows = 20;
+// The top-left corner of the well's first cell in the window, in twips from the left and the top.
+inline constexpr int kWellOrigin = 400;
+
+// Where the pivot, cell 2, stands: for a piece entering the well, which enters in turn
+// kEntryTurn; and for the next piece, which the preview shows to the right of the well.
+inline constexpr int kEntryCol = 5, kEntryRow = 1, kEntryTurn = 1;
+inline constexpr int kPreviewCol = 14, kPreviewRow = 3;
+
+// The two kinds with rules of their own: the straight piece turns by a clearance test of its
+// own, and the square keeps its layout in every turn.
+inline constexpr int kStraight = 2;
+inline constexpr int kSquare = 6;
+
+// The grid of the well, indexed column first: Board(c, r). Around the well lies a border
+// (columns -1, 0 and 11, rows -1, 0 and 21) that the tests of a move may read without leaving
+// the grid. 0 is empty, else the kind of a fixed block.
 class BoardGrid {
 public:
-    static constexpr int MinCol = -1, MaxCol = 11;
-    static constexpr int MinRow = -1, MaxRow = 21;
+    static constexpr int MinCol = -1, MaxCol = kWellCols + 1;
+    static constexpr int MinRow = -1, MaxRow = kWellRows + 1;
 
     int& operator()(int c, int r) { return cells_[Index(c, r)]; }
     int operator()(int c, int r) const { return cells_[Index(c, r)]; }

@@ -25,15 +25,14 @@ void Form1::Tick() {
         *Score += 50;
         Kind = NextKind;
         NextKind = RandomKind();
-        CellX(2) = 14;
-        CellY(2) = 3;
-        Line(rt::LineFrom | rt::LineStep | rt::LineFill, CellW() * 10 + 800, 400, CellW() * 5,
-             CellH() * 5);
+        CellX(2) = kPreviewCol;
+        CellY(2) = kPreviewRow;
+        ClearPreview();
         Sel1(NextKind);
         *Pieces += 1;
-        CellX(2) = 5;
-        CellY(2) = 1;
-        Turn = 1;
+        CellX(2) = kEntryCol;
+        CellY(2) = kEntryRow;
+        Turn = kEntryTurn;
         Landed = 0;
         Fixed = 0;
         Sel1(Kind);
@@ -48,11 +47,9 @@ void Form1::Nex(int k) {
         }
     }
     if (Landed == 0) {
-        for (int i = 1; i <= 4; ++i) {
-            if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image2.Picture);
+        PaintPiece(Image2.Picture);
+        for (int i = 1; i <= 4; ++i)
             CellY(i) = CellY(i) + 1;
-        }
     }
-    for (int i = 1; i <= 4; ++i)
-        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image1[k].Picture);
+    PaintPiece(Image1[k].Picture);
 }

@@ -1,5 +1,5 @@
-// The fixed furniture of the picture, the counters, and Repaint, which rebuilds the whole
-// picture from the game state alone.
+// The fixed furniture of the picture, the clearing of the well and the preview, the counters,
+// and Repaint, which rebuilds the whole picture from the game state alone.
 #include "window/form1.h"
 #include "window/runtime/text.h"
 
@@ -8,7 +8,6 @@ using rt::LineColor;
 using rt::LineFill;
 using rt::LineFrom;
 using rt::LineStep;
-using rt::vbBlack;
 using rt::vbGrey;
 using rt::vbWhite;
 
@@ -23,10 +22,18 @@ constexpr int kColour = LineColor;
 
 }  // namespace
 
+void Form1::ClearWell() {
+    Line(kFillBy, kWellOrigin, kWellOrigin, CellW() * kWellCols, CellH() * kWellRows);
+}
+
+void Form1::ClearPreview() {
+    Line(kFillBy, CellW() * kWellCols + 800, kWellOrigin, CellW() * 5, CellH() * 5);
+}
+
 // The well and the window frame.
 void Form1::LiN() {
     const int w = CellW(), h = CellH();
-    Line(kFillBy, 400, 400, w * 10, h * 20);
+    ClearWell();
     Line(kBoxBy | kColour, 385, 385, w * 10 + 20, h * 20 + 20, vbWhite);
     Line(kLineBy | kColour, 385, 385, 0, h * 20 + 20, vbGrey);
     Line(kLineBy | kColour, 385, 385, w * 10 + 20, 0, vbGrey);
@@ -47,7 +54,7 @@ void Form1::LiN() {
 // The preview square.
 void Form1::LI() {
     const int w = CellW(), h = CellH();
-    Line(kFillBy, w * 10 + 800, 400, w * 5, h * 5);
+    ClearPreview();
     Line(kBoxBy | kColour, w * 10 + 800, 400, w * 5, h * 5, vbWhite);
     Line(kLineBy, w * 10 + 800, 400, 0, h * 5);
     Line(kLineBy, w * 10 + 800, 400, w * 5, 0);
@@ -69,15 +76,12 @@ void Form1::PrI() {
 void Form1::Repaint() {
     LiN();
     LI();
-    for (int c = 1; c <= 10; ++c)
-        for (int r = 1; r <= 20; ++r)
-            if (Board(c, r) != 0) PaintCell(c, r, Image1[Board(c, r)].Picture);
-    for (int i = 1; i <= 4; ++i)
-        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), Image1[Kind].Picture);
+    PaintBlocks();
+    PaintPiece(Image1[Kind].Picture);
     const PieceCells savedX = CellX, savedY = CellY;
     if (CellX(2) > 0) {
-        CellX(2) = 14;
-        CellY(2) = 3;
+        CellX(2) = kPreviewCol;
+        CellY(2) = kPreviewRow;
         Sel1(NextKind);
     }
     CellX = savedX;

@@ -1,4 +1,4 @@
-// The window as it stands before any handler runs, and the rule by which a cell is painted.
+// The window as it stands before any handler runs, and the rules by which cells are painted.
 #include "window/form1.h"
 
 #include "window/runtime/picture.h"
@@ -103,5 +103,16 @@ Form1::Form1() {
 }
 
 void Form1::PaintCell(int c, int r, const rt::StdPicture& tile) {
-    PaintPicture(tile, (c - 1) * CellW() + 400, (r - 1) * CellH() + 400);
+    PaintPicture(tile, (c - 1) * CellW() + kWellOrigin, (r - 1) * CellH() + kWellOrigin);
+}
+
+void Form1::PaintPiece(const rt::StdPicture& tile) {
+    for (int i = 1; i <= 4; ++i)
+        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), tile);
+}
+
+void Form1::PaintBlocks() {
+    for (int c = 1; c <= kWellCols; ++c)
+        for (int r = 1; r <= kWellRows; ++r)
+            if (Board(c, r) != 0) PaintCell(c, r, Image1[Board(c, r)].Picture);
 }

@@ -1,10 +1,14 @@
 // Form1, the game's one window: its controls, the game state, and the procedures that make the
-// game. The procedures are defined in the file of their subsystem:
-//   game/shapes.cpp     Sel1, RandomKind          game/rotation.cpp  Selifh2
-//   game/tick.cpp       Tick, Nex                 game/rows.cpp      EndSel
-//   game/keys.cpp       KeyDown                   control/level.cpp  LevelUp, LevelDown,
-//   LevelPreset control/commands.cpp  Load, Start, Stop, Continue, End, Exit window/drawing.cpp
-//   LiN, LI, PrI, Repaint     window/form1.cpp   the controls, PaintCell
+// game. Each procedure is defined in the file of its subsystem:
+//   game/shapes.cpp       Sel1, RandomKind
+//   game/rotation.cpp     Selifh2
+//   game/tick.cpp         Tick, Nex
+//   game/rows.cpp         EndSel
+//   game/keys.cpp         KeyDown
+//   control/commands.cpp  Load, Start, Stop, Continue, End, Exit
+//   control/level.cpp     LevelUp, LevelDown, LevelPreset
+//   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview
+//   window/form1.cpp      the controls, PaintCell, PaintPiece, PaintBlocks
 #pragma once
 
 #include <array>
@@ -80,7 +84,7 @@ public:
     void LevelDown();
     void LevelPreset(int index);
 
-    // Play.
+    // Play. Tick and EndSel require a started game: Score, Lines and Pieces are set.
     void Sel1(int kind);
     int RandomKind();
     void Selifh2(int kind);
@@ -93,10 +97,17 @@ public:
     void LI();
     void PrI();
     void Repaint();
+    // A filled black box over the well, or over the preview square, without the frame.
+    void ClearWell();
+    void ClearPreview();
 
     // The cell size, read from the empty tile at each use.
-    int CellW() { return Image2.Width; }
-    int CellH() { return Image2.Height; }
+    int CellW() const { return Image2.Width; }
+    int CellH() const { return Image2.Height; }
     // The one rule by which every cell of the well or the preview is painted or erased.
     void PaintCell(int c, int r, const rt::StdPicture& tile);
+    // The active piece's cells that lie in the well; a cell above it is never drawn.
+    void PaintPiece(const rt::StdPicture& tile);
+    // Every fixed block of the well, with the tile of its kind.
+    void PaintBlocks();
 };
