@@ -6,7 +6,8 @@ namespace {
 
 constexpr int kTopLevel = 40;
 
-// Steps 2 and 3 of LevelUp and LevelDown: the level controls match the level just set.
+// The level controls match the level just set: the menu item and the picture button of each
+// level step are on only while the level can still move that way.
 void MatchLevelControls(Form1& f) {
     const bool slower = f.Level > 1;
     f.Image6.Enabled = f.Image6.Visible = slower;

@@ -313,7 +313,7 @@ Box BoxOf(const std::vector<Point>& points) {
     return b;
 }
 
-TEST(SmallPictures, TwoColouredSignsSplitAsDescribed) {
+TEST(SmallPictures, TwoColouredSignsSplitBetweenTheirColours) {
     // Continue: an arrow, red on the left half, blue on the right.
     const Box red = BoxOf(OpaquePixelsOf("continue.png", kRed));
     const Box blue = BoxOf(OpaquePixelsOf("continue.png", kBlue));

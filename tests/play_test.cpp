@@ -37,9 +37,9 @@ std::ostream& operator<<(std::ostream& os, const Cell& cell) {
     return os << "(" << cell.c << ", " << cell.r << ")";
 }
 
-// The offsets of cells 1, 3 and 4 from the pivot for every kind and orientation, as the game's
-// description draws them. Kind 2 has two layouts chosen by the parity of Turn; kind 6 keeps its
-// entering layout.
+// The offsets of cells 1, 3 and 4 from the pivot for every kind and orientation, each with its
+// picture (rows top to bottom, o the pivot). Kind 2 has two layouts chosen by the parity of
+// Turn; kind 6 keeps its entering layout.
 struct Layout {
     int kind, turn;
     Off c1, c3, c4;
@@ -52,7 +52,8 @@ constexpr Layout kLayouts[] = {
     {1, 4, {0, -1}, {0, +1}, {+1, +1}},  // #. / o. / ##
     {2, 1, {-1, 0}, {+1, 0}, {+2, 0}},   // #o##
     {2, 2, {0, +1}, {0, -1}, {0, -2}},   // # / # / o / #
-    {2, 3, {-1, 0}, {+1, 0}, {+2, 0}},  {2, 4, {0, +1}, {0, -1}, {0, -2}},
+    {2, 3, {-1, 0}, {+1, 0}, {+2, 0}},   // #o##
+    {2, 4, {0, +1}, {0, -1}, {0, -2}},   // # / # / o / #
     {3, 1, {-1, 0}, {+1, 0}, {0, -1}},   // .#. / #o#
     {3, 2, {0, +1}, {0, -1}, {-1, 0}},   // .# / #o / .#
     {3, 3, {+1, 0}, {-1, 0}, {0, +1}},   // #o# / .#.
@@ -66,11 +67,13 @@ constexpr Layout kLayouts[] = {
     {5, 3, {0, -1}, {-1, 0}, {-1, +1}},  // .# / #o / #.
     {5, 4, {-1, 0}, {0, +1}, {+1, +1}},  // #o. / .##
     {6, 1, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
-    {6, 2, {0, -1}, {+1, 0}, {+1, -1}}, {6, 3, {0, -1}, {+1, 0}, {+1, -1}},
-    {6, 4, {0, -1}, {+1, 0}, {+1, -1}}, {7, 1, {-1, 0}, {+1, 0}, {-1, -1}},  // #.. / #o#
-    {7, 2, {0, +1}, {0, -1}, {-1, +1}},                                      // .# / .o / ##
-    {7, 3, {+1, 0}, {-1, 0}, {+1, +1}},                                      // #o# / ..#
-    {7, 4, {0, -1}, {0, +1}, {+1, -1}},                                      // ## / o. / #.
+    {6, 2, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
+    {6, 3, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
+    {6, 4, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
+    {7, 1, {-1, 0}, {+1, 0}, {-1, -1}},  // #.. / #o#
+    {7, 2, {0, +1}, {0, -1}, {-1, +1}},  // .# / .o / ##
+    {7, 3, {+1, 0}, {-1, 0}, {+1, +1}},  // #o# / ..#
+    {7, 4, {0, -1}, {0, +1}, {+1, -1}},  // ## / o. / #.
 };
 
 const Layout& LayoutOf(int kind, int turn) {
@@ -538,48 +541,22 @@ TEST_F(PlayTest, PieceFixedWithACellInRow1OrAboveEndsTheGame) {
         int score;
         bool over;
     };
+    // clang-format off
     const Case cases[] = {
         {"cell in row 1",
-         {kEmptyRow, kEmptyRow, "...#......"},
-         3,
-         1,
-         5,
-         2,
-         {"....3.....", "...333....", "...1......"},
-         0,
-         50,
-         true},
+         {kEmptyRow, kEmptyRow, "...#......"}, 3, 1, 5, 2,
+         {"....3.....", "...333....", "...1......"}, 0, 50, true},
         {"cell in row 0",
-         {kEmptyRow, "...#......"},
-         1,
-         1,
-         5,
-         1,
-         {"...111....", "...1......"},
-         6,
-         50,
-         true},
+         {kEmptyRow, "...#......"}, 1, 1, 5, 1,
+         {"...111....", "...1......"}, 6, 50, true},
         {"cell in row 0 above a row it fills",
-         {"###...####", "....#....."},
-         7,
-         1,
-         5,
-         1,
-         {"...7......", "....1....."},
-         4,
-         150,
-         true},
+         {"###...####", "....#....."}, 7, 1, 5, 1,
+         {"...7......", "....1....."}, 4, 150, true},
         {"lowest cells in row 2, stack below",
-         {kEmptyRow, kEmptyRow, "...#......", "...#......"},
-         2,
-         1,
-         5,
-         2,
-         {kEmptyRow, "...2222...", "...1......", "...1......"},
-         0,
-         50,
-         false},
+         {kEmptyRow, kEmptyRow, "...#......", "...#......"}, 2, 1, 5, 2,
+         {kEmptyRow, "...2222...", "...1......", "...1......"}, 0, 50, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reload();
@@ -625,7 +602,7 @@ TEST_F(PlayTest, StartAndEndEmptyTheRowsAboveTheWell) {
 // ---------------------------------------------------------------------------------------------
 // Rotation
 
-TEST_F(PlayTest, UpLaysOutEveryKindAndOrientationAsDescribed) {
+TEST_F(PlayTest, UpTurnsEveryKindIntoEachOfItsFourLayouts) {
     StartWith(1, 1);
     for (const Layout& l : kLayouts) {
         SCOPED_TRACE("kind " + std::to_string(l.kind) + " turn " + std::to_string(l.turn));
@@ -800,24 +777,20 @@ TEST_F(PlayTest, LeftAndRightMoveOnlyWhenEveryCellIsFree) {
         bool moves;
     };
     const int L = rt::vbKeyLeft, R = rt::vbKeyRight;
+    // clang-format off
     const Case cases[] = {
         {"left at the wall", {}, 1, 1, 2, 19, L, false},
         {"right at the wall", {}, 1, 1, 9, 19, R, false},
         {"right with the lowest cell at the wall", {}, 4, 1, 9, 19, R, false},
         {"left with one cell into a block",
-         {"....#.....", kEmptyRow, kEmptyRow},
-         1,
-         1,
-         5,
-         19,
-         L,
-         false},
+         {"....#.....", kEmptyRow, kEmptyRow}, 1, 1, 5, 19, L, false},
         {"right with one cell into a block", {"......#...", kEmptyRow}, 1, 1, 5, 19, R, false},
         {"left over blocks", {"####.#####"}, 1, 1, 5, 19, L, true},
         {"right beside blocks", {"..#.......", "..#......."}, 1, 1, 5, 19, R, true},
         {"left with a cell above the well", {}, 1, 1, 5, 1, L, true},
         {"right with a cell above the well", {}, 7, 1, 5, 1, R, true},
     };
+    // clang-format on
     StartWith(1, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -842,36 +815,20 @@ TEST_F(PlayTest, DownFallsMarksTheLandingOrLocks) {
         int rowsFallen, landedAfter;
         bool locks;
     };
+    // clang-format off
     const Case cases[] = {
         {"free below", {}, 3, 1, 5, 10, 0, 0, 1, 0, false},
         {"a cell in row 20", {}, 2, 1, 5, 20, 0, 0, 0, 1, false},
         {"a block under one cell", {".....#...."}, 1, 1, 5, 19, 0, 0, 0, 1, false},
         {"a block under a cell above the lowest",
-         {"....#.....", kEmptyRow},
-         4,
-         1,
-         5,
-         18,
-         0,
-         0,
-         0,
-         1,
-         false},
-        {"a cell above the well over a block", FromTop({"...#......"}), 1, 2, 5, 1, 0, 0, 0, 1,
-         false},
+         {"....#.....", kEmptyRow}, 4, 1, 5, 18, 0, 0, 0, 1, false},
+        {"a cell above the well over a block",
+         FromTop({"...#......"}), 1, 2, 5, 1, 0, 0, 0, 1, false},
         {"resting and still blocked", {}, 2, 1, 5, 20, 1, 0, 0, 0, true},
         {"resting, moved off its ledge",
-         {"#........."},
-         2,
-         1,
-         2,
-         19,
-         1,
-         rt::vbKeyRight,
-         1,
-         0,
-         false},
+         {"#........."}, 2, 1, 2, 19, 1, rt::vbKeyRight, 1, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reload();

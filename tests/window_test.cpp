@@ -26,10 +26,10 @@ struct Probe {
     rt::Color colour;
 };
 
-// Pixel = round(twips / 15). The well's frame (steps 1 to 10 of LiN): the well covers
-// columns 27..256 and rows 27..486; its boxes lie at 26..257 x 26..487, 23..260 x 23..490 and
-// 21..262 x 21..492. A straight line leaves out its last pixel, so each box keeps one corner
-// of its own colour at the far end of every line drawn over it.
+// Pixel = round(twips / 15). The black well and the three boxes around it, which LiN draws first:
+// the well covers columns 27..256 and rows 27..486; its boxes lie at 26..257 x 26..487, 23..260 x
+// 23..490 and 21..262 x 21..492. A straight line leaves out its last pixel, so each box keeps one
+// corner of its own colour at the far end of every line drawn over it.
 const std::vector<Probe> kWellFrame = {
     // the black well
     {27, 27, B},
@@ -88,8 +88,8 @@ const std::vector<Probe> kWellFrame = {
     {140, 493, U},
 };
 
-// Steps 11 to 16 of LiN, in a client area of 432 x 523: the outer box at 3..429 x 3..520,
-// the inner one at 5..427 x 5..518. The inner white lines end 10 twips beyond their box, at
+// The window frame that LiN draws last, in a client area of 432 x 523: the outer box at 3..429 x
+// 3..520, the inner one at 5..427 x 5..518. The inner white lines end 10 twips beyond their box, at
 // pixels 428 and 519, and so cover its top-right and bottom-left corners.
 const std::vector<Probe> kWindowFrame = {
     // black top and left, white right and bottom
