@@ -98,23 +98,11 @@ Snapshot Take(Form1& f) {
     return s;
 }
 
-// A fed value that draws kind k.
-double Draws(int k) {
-    return (k - 0.5) / 7;
-}
-
 }  // namespace
 
 class CommandsTest : public FormTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
-        Activate();
-    }
-
-    // A fresh window, as at start-up; the old one goes first so that the new one is active.
-    void Reload() {
-        form.reset();
         FormTest::SetUp();
         Activate();
     }
@@ -295,8 +283,8 @@ TEST_F(CommandsTest, StartDrawsTheNextKindFirstAndTheActiveKindSecond) {
         std::vector<QPoint> spawnShown;  // the active piece's cells in the well
     } cases[] = {
         {0.0, 0.99, 1, 7, {{4, 1}, {5, 1}, {6, 1}}},
-        {Draws(4), Draws(2), 4, 2, {{4, 1}, {5, 1}, {6, 1}, {7, 1}}},
-        {Draws(6), Draws(5), 6, 5, {{5, 1}, {6, 1}, {5, 2}}},
+        {Draw(4), Draw(2), 4, 2, {{4, 1}, {5, 1}, {6, 1}, {7, 1}}},
+        {Draw(6), Draw(5), 6, 5, {{5, 1}, {6, 1}, {5, 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "next " << c.next << ", kind " << c.kind);
@@ -335,7 +323,7 @@ TEST_F(CommandsTest, PreviewShowsEveryKindInsideItsSquare) {
     for (int k = 1; k <= 7; ++k) {
         SCOPED_TRACE(testing::Message() << "kind " << k);
         Reload();
-        rt::FeedRandom({Draws(k), Draws(1)});
+        rt::FeedRandom({Draw(k), Draw(1)});
         form->Start();
         ASSERT_EQ(form->NextKind, k);
         EXPECT_EQ(PreviewShows(k), kCells[k]);
@@ -349,7 +337,7 @@ TEST_F(CommandsTest, PreviewShowsEveryKindInsideItsSquare) {
 
 TEST_F(CommandsTest, StartDuringAGameBeginsANewOneAtTheSameLevel) {
     SetLevel(7);
-    rt::FeedRandom({Draws(2), Draws(2), Draws(3)});
+    rt::FeedRandom({Draw(2), Draw(2), Draw(3)});
     form->Start();
     SetBoard({"#.#.......", "###....###"});
     form->native().Expose();
@@ -359,7 +347,7 @@ TEST_F(CommandsTest, StartDuringAGameBeginsANewOneAtTheSameLevel) {
     form->Tick();
     form->Tick();
 
-    rt::FeedRandom({Draws(5), Draws(6)});
+    rt::FeedRandom({Draw(5), Draw(6)});
     Key(Qt::Key_Return);
     EXPECT_EQ(form->NextKind, 5);
     EXPECT_EQ(form->Kind, 6);
@@ -384,7 +372,7 @@ TEST_F(CommandsTest, StartDuringAGameBeginsANewOneAtTheSameLevel) {
 
 TEST_F(CommandsTest, EndKeepsLevelKindsAndTurnAndEmptiesEverythingElse) {
     SetLevel(12);
-    rt::FeedRandom({Draws(3), Draws(1)});
+    rt::FeedRandom({Draw(3), Draw(1)});
     form->Start();
     form->Tick();
     form->Tick();
@@ -405,9 +393,7 @@ TEST_F(CommandsTest, EndKeepsLevelKindsAndTurnAndEmptiesEverythingElse) {
         EXPECT_EQ(form->CellX(i), 0);
         EXPECT_EQ(form->CellY(i), 0);
     }
-    for (int c = 1; c <= 10; ++c)
-        for (int r = -1; r <= 20; ++r)
-            EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
+    ExpectBoardEmpty();
     ExpectWellAndPreviewEmpty();
 }
 
@@ -417,7 +403,7 @@ TEST_F(CommandsTest, StartAndEndEmptyTheRowsAboveTheWell) {
     for (const bool start : {true, false}) {
         SCOPED_TRACE(start ? "Start" : "End");
         Reload();
-        rt::FeedRandom({Draws(2), Draws(1)});  // kind 1 has a cell in row 0 at the spawn
+        rt::FeedRandom({Draw(2), Draw(1)});  // kind 1 has a cell in row 0 at the spawn
         form->Start();
         SetBoard(StackToRow2());
         form->Tick();
@@ -429,14 +415,12 @@ TEST_F(CommandsTest, StartAndEndEmptyTheRowsAboveTheWell) {
             form->Start();
         else
             form->End();
-        for (int c = 1; c <= 10; ++c)
-            for (int r = -1; r <= 20; ++r)
-                EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
+        ExpectBoardEmpty();
     }
 }
 
 TEST_F(CommandsTest, StopThenContinueLeavesTheGameAsItWas) {
-    rt::FeedRandom({Draws(4), Draws(7)});
+    rt::FeedRandom({Draw(4), Draw(7)});
     form->Start();
     SetBoard({"##.#######"});
     form->native().Expose();
@@ -460,7 +444,7 @@ TEST_F(CommandsTest, ExposureRedrawsThePictureAsItWas) {
     form->native().Expose();
     const QImage atLoad = Surface().copy();
 
-    rt::FeedRandom({Draws(2), Draws(2), Draws(4)});
+    rt::FeedRandom({Draw(2), Draw(2), Draw(4)});
     form->Start();
     SetBoard({"#.#.......", "###....###"});
     form->native().Expose();

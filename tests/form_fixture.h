@@ -24,6 +24,16 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A fresh window, as at start-up; the old one goes first, so that the new one is the active
+    // window.
+    void Reload() {
+        form.reset();
+        SetUp();
+    }
+
+    // A random draw that gives this kind.
+    static double Draw(int kind) { return (kind - 0.5) / 7; }
+
     // Rows of the well from the bottom up: the last string is row 20. '.' is empty, '1'..'7'
     // a fixed block of that kind, '#' a block of kind 1. Rows not given are emptied.
     void SetBoard(const std::vector<std::string>& rows) {
@@ -37,6 +47,13 @@ protected:
                 form->Board(c, first + static_cast<int>(i)) =
                     ch == '.' ? 0 : (ch == '#' ? 1 : ch - '0');
             }
+    }
+
+    // No block is left in the well or in the two rows above it.
+    void ExpectBoardEmpty() {
+        for (int c = 1; c <= 10; ++c)
+            for (int r = -1; r <= 20; ++r)
+                EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
     }
 
     const QImage& Surface() { return form->native().canvas; }

@@ -95,11 +95,6 @@ int Previous(int turn) {
     return turn == 1 ? 4 : turn - 1;
 }
 
-// A random draw that gives this kind.
-double Draw(int kind) {
-    return (kind - 0.5) / 7;
-}
-
 const std::string kEmptyRow = "..........";
 
 // Twenty rows of the well from rows given top first; the rest are empty.
@@ -119,12 +114,6 @@ std::vector<std::string> FromBottom(const std::vector<std::string>& rows) {
 
 class PlayTest : public FormTest {
 protected:
-    // A fresh window, as at start-up.
-    void Reload() {
-        form.reset();
-        SetUp();
-    }
-
     // Starts a game with this active piece and next piece; `later` are the kinds of the draws
     // that follow, one for each piece fixed.
     void StartWith(int kind, int next, const std::vector<int>& later = {}) {
@@ -593,9 +582,7 @@ TEST_F(PlayTest, StartAndEndEmptyTheRowsAboveTheWell) {
             form->Start();
         else
             form->End();
-        for (int c = 1; c <= 10; ++c)
-            for (int r = -1; r <= 20; ++r)
-                EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
+        ExpectBoardEmpty();
     }
 }
 
