@@ -84,12 +84,14 @@ public:
     void LevelDown();
     void LevelPreset(int index);
 
-    // Play. Tick and EndSel require a started game: Score, Lines and Pieces are set.
+    // Play.
     void Sel1(int kind);
     int RandomKind();
     void Selifh2(int kind);
+    // REQUIRES: a game has started, so that Score and Pieces are set.
     void Tick();
     void Nex(int k);
+    // REQUIRES: a game has started, so that Score and Lines are set.
     void EndSel();
 
     // Drawing.
