@@ -387,26 +387,18 @@ TEST(PaintPicture, CopiesThePictureAtItsOwnSizeWithItsCornerOnTheRoundedPoint) {
         int x, y;
         Art expected;
     } cases[] = {
-        {"origin",
-         0,
-         0,
+        // clang-format off
+        {"origin", 0, 0,
          {"kwr.......", "gbe.......", "..........", "..........", "..........", ".........."}},
-        {"23, 37 lie on pixel 2, 2",
-         23,
-         37,
+        {"23, 37 lie on pixel 2, 2", 23, 37,
          {"..........", "..........", "..kwr.....", "..gbe.....", "..........", ".........."}},
-        {"22, 7 lie on pixel 1, 0",
-         22,
-         7,
+        {"22, 7 lie on pixel 1, 0", 22, 7,
          {".kwr......", ".gbe......", "..........", "..........", "..........", ".........."}},
-        {"over the bottom-right corner",
-         135,
-         75,
+        {"over the bottom-right corner", 135, 75,
          {"..........", "..........", "..........", "..........", "..........", ".........k"}},
-        {"over the top-left corner",
-         -8,
-         -8,
+        {"over the top-left corner", -8, -8,
          {"be........", "..........", "..........", "..........", "..........", ".........."}},
+        // clang-format on
     };
     TestForm form(150, 90);
     for (const auto& c : cases) {
