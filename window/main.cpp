@@ -2,7 +2,7 @@
 #include "window/runtime/application.h"
 
 int main(int argc, char** argv) {
-    rt::Application app(argc, argv);
+    rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;
     return app.Run(form);
 }

@@ -11,7 +11,11 @@ struct Application::Native {
     QApplication app;
 };
 
-Application::Application(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv)) {}
+Application::Application(int& argc, char** argv, const char* name, const char* desktopFileName)
+    : native_(std::make_unique<Native>(argc, argv)) {
+    QCoreApplication::setApplicationName(QString::fromUtf8(name));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
+}
 
 Application::~Application() = default;
 
