@@ -3,6 +3,8 @@
 
 #include "tools/pictures.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -13,8 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,7 +167,8 @@ TEST(TilePictures, ShareTheBevelAndShowOnlyGroundDigitAndMarksInside) {
 }
 
 struct Box {
-    int left = 99, top = 99, right = -1, bottom = -1;
+    int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
+    int right = -1, bottom = -1;
     void Add(Point p) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
@@ -269,28 +274,36 @@ const SmallPicture kSmall[] = {
     {"icon.png", {kRed, kBlue}, {16, 16}},
 };
 
+// The colours a palette picture of size x size shows, each checked to be a classic one, opaque
+// or fully transparent.
+QSet<QRgb> ClassicColoursOf(const QString& name, int size) {
+    const QImage file = LoadAsset(name);
+    EXPECT_EQ(file.size(), QSize(size, size));
+    EXPECT_EQ(file.format(), QImage::Format_Indexed8);
+    EXPECT_LE(file.colorCount(), 16);
+    const QImage img = file.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAlpha(p) == 0) continue;
+            EXPECT_EQ(qAlpha(p), 255) << "half-transparent at " << x << "," << y;
+            seen.insert(p & 0xFFFFFF);
+        }
+    }
+    for (QRgb c : seen)
+        EXPECT_TRUE(kClassic.contains(c)) << std::hex << c;
+    return seen;
+}
+
 TEST(SmallPictures, Are32By32InTheSixteenClassicColours) {
     for (const SmallPicture& s : kSmall) {
         SCOPED_TRACE(s.file);
-        const QImage file = LoadAsset(s.file);
-        ASSERT_EQ(file.size(), QSize(32, 32));
-        EXPECT_EQ(file.format(), QImage::Format_Indexed8);
-        EXPECT_LE(file.colorCount(), 16);
-        const QImage img = file.convertToFormat(QImage::Format_ARGB32);
-        QSet<QRgb> seen;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                const QRgb p = img.pixel(x, y);
-                if (qAlpha(p) == 0) continue;
-                EXPECT_EQ(qAlpha(p), 255) << "half-transparent at " << x << "," << y;
-                seen.insert(p & 0xFFFFFF);
-            }
-        }
-        for (QRgb c : seen)
-            EXPECT_TRUE(kClassic.contains(c)) << std::hex << c;
-        EXPECT_LE(seen.size(), 16);
+        const QSet<QRgb> seen = ClassicColoursOf(s.file, 32);
         for (QRgb c : s.mustShow)
             EXPECT_TRUE(seen.contains(c)) << "missing " << std::hex << c;
+        const QImage img = LoadAsset(s.file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(32, 32));
         EXPECT_EQ(qAlpha(img.pixel(s.mustCover.x, s.mustCover.y)), 255);
     }
 }
@@ -353,6 +366,114 @@ TEST(SmallPictures, PointerHotSpotsSitAtTheTips) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Desktop icons
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr QRgb kLime = 0x00FF00;
+
+QString IconName(int size) {
+    return QStringLiteral("hicolor/%1x%1/apps/org.varnel.Varnel.png").arg(size);
+}
+
+bool SamePixel(QRgb a, QRgb b) {
+    return qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b;
+}
+
+TEST(DesktopIcons, ArePalettePicturesOfTheirSizeInTheClassicColours) {
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QSet<QRgb> seen = ClassicColoursOf(IconName(size), size);
+        for (QRgb c : {kRed, kBlue, kLime, kGrey, kWhite, kBlack})
+            EXPECT_TRUE(seen.contains(c)) << "missing " << std::hex << c;
+    }
+}
+
+TEST(DesktopIcons, WholeNumberScalesRepeatTheWindowIconPixelForPixel) {
+    const QImage icon = LoadAsset("icon.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (int size : {32, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img = LoadAsset(IconName(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        const int k = size / 32;
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                differing += !SamePixel(img.pixel(x, y), icon.pixel(x / k, y / k));
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The design at every size, also the two drawn afresh: a card with a grey rim and only its four
+// corners clipped, "Var" in red above "nel" in blue, both centred, and below them three square
+// tiles of one size, green, red and blue from left to right.
+TEST(DesktopIcons, EverySizeShowsTheCardTheNameAndThreeTiles) {
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage img = LoadAsset(IconName(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        const int last = size - 1;
+        const int rim = size < 64 ? 1 : size / 32;  // the enlarged ones enlarge the rim too
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const bool corner = (x < rim || x > last - rim) && (y < rim || y > last - rim);
+                const bool edge = x < rim || x > last - rim || y < rim || y > last - rim;
+                const QRgb p = img.pixel(x, y);
+                if (corner) {
+                    EXPECT_EQ(qAlpha(p), 0) << x << "," << y;
+                } else {
+                    ASSERT_EQ(qAlpha(p), 255) << x << "," << y;
+                    if (edge) {
+                        EXPECT_EQ(p & 0xFFFFFF, kGrey) << x << "," << y;
+                    }
+                }
+            }
+        }
+
+        const Box lime = BoxOf(OpaquePixelsOf(IconName(size), kLime));
+        ASSERT_GT(lime.Width(), 0);
+        std::vector<Point> redLetters, blueLetters;
+        for (Point p : OpaquePixelsOf(IconName(size), kRed)) {
+            if (p.y < lime.top) redLetters.push_back(p);
+        }
+        for (Point p : OpaquePixelsOf(IconName(size), kBlue)) {
+            if (p.y < lime.top) blueLetters.push_back(p);
+        }
+        const Box var = BoxOf(redLetters);
+        const Box nel = BoxOf(blueLetters);
+        ASSERT_GT(var.Width(), 0);
+        ASSERT_GT(nel.Width(), 0);
+        EXPECT_LT(var.bottom, nel.top);
+        EXPECT_GT(var.Width(), nel.Width()) << "nel ends in a narrow l";
+        EXPECT_LE(std::abs(var.left + var.right - last), size / 16 + 1);
+        EXPECT_LE(std::abs(nel.left + nel.right - last), size / 16 + 1);
+        EXPECT_GT(lime.top, nel.bottom);
+        EXPECT_EQ(lime.Width(), lime.Height()) << "the tiles are square";
+
+        // Across the middle of the tiles: each ground colour in one run of the same width, in
+        // order.
+        const int row = (lime.top + lime.bottom) / 2;
+        std::vector<std::pair<QRgb, int>> runs;
+        QRgb previous = 0xFFFFFFFF;
+        for (int x = 0; x < size; ++x) {
+            const QRgb p = img.pixel(x, row) & 0xFFFFFF;
+            if (p == kLime || p == kRed || p == kBlue) {
+                if (p == previous) {
+                    ++runs.back().second;
+                } else {
+                    runs.push_back({p, 1});
+                }
+            }
+            previous = p;
+        }
+        const std::vector<std::pair<QRgb, int>> expected = {
+            {kLime, lime.Width()}, {kRed, lime.Width()}, {kBlue, lime.Width()}};
+        EXPECT_EQ(runs, expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Background
 
 double RelativeLuminance(QRgb c) {
@@ -409,6 +530,15 @@ TEST(Background, EveryLabelStaysReadable) {
 // ---------------------------------------------------------------------------------------------
 // The generator and the committed files
 
+int DifferingPixels(const QImage& drawn, const QImage& committed) {
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += !SamePixel(drawn.pixel(x, y), committed.pixel(x, y));
+    }
+    return differing;
+}
+
 TEST(Generator, DrawsExactlyTheCommittedFiles) {
     const std::vector<assetgen::Picture> pictures = assetgen::AllPictures();
     QStringList names;
@@ -450,17 +580,35 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
             EXPECT_LT(worstBlock, 12.0) << "run assetgen assets/ and commit the result";
             continue;
         }
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y);
-                const QRgb b = committed.pixel(x, y);
-                const bool same = qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b;
-                differing += !same;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "run assetgen assets/ and commit the result";
+        EXPECT_EQ(DifferingPixels(drawn, committed), 0)
+            << "run assetgen assets/ and commit the result";
     }
+}
+
+// Every icon under assets/hicolor/ is one the generator draws, and it draws them as committed.
+TEST(Generator, DrawsExactlyTheCommittedDesktopIcons) {
+    QStringList names;
+    for (const assetgen::Picture& p : assetgen::DesktopIcons()) {
+        SCOPED_TRACE(p.file.toStdString());
+        names << p.file;
+        const QImage drawn = p.image.convertToFormat(QImage::Format_ARGB32);
+        const QImage committed = LoadAsset(p.file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(committed.size(), drawn.size());
+        EXPECT_EQ(DifferingPixels(drawn, committed), 0)
+            << "run assetgen assets/ and commit the result";
+    }
+    QStringList expected;
+    for (int size : kIconSizes)
+        expected << IconName(size);
+    EXPECT_EQ(names, expected);
+
+    QStringList committed;
+    QDirIterator it(AssetPath("hicolor"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        committed << QDir(AssetPath("")).relativeFilePath(it.next());
+    committed.sort();
+    names.sort();
+    EXPECT_EQ(committed, names);
 }
 
 TEST(Generator, EveryFileIsEmbedded) {

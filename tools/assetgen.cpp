@@ -1,4 +1,5 @@
-// Draws every picture of the game into one folder: assetgen <output-folder>.
+// Draws every picture of the game into one folder: assetgen <output-folder>. The desktop icons
+// go into its hicolor/ subfolder.
 
 #include "tools/pictures.h"
 
@@ -6,6 +7,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -18,7 +21,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        for (const assetgen::Picture& picture : assetgen::AllPictures()) {
+        std::vector<assetgen::Picture> pictures = assetgen::AllPictures();
+        for (assetgen::Picture& icon : assetgen::DesktopIcons())
+            pictures.push_back(std::move(icon));
+        for (const assetgen::Picture& picture : pictures) {
             if (!assetgen::Save(picture, folder)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.file));
                 return 1;

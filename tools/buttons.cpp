@@ -1,4 +1,4 @@
-// The picture buttons and the window icon.
+// The picture buttons.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
 #include "tools/raster.h"
@@ -96,32 +96,6 @@ QImage SlowerButton() {
     FillRect(img, 3, 11, 26, 5, vga::kRed);
     FillRect(img, 3, 16, 26, 5, vga::kBlue);
     Outline(img, vga::kBlack);
-    return img;
-}
-
-QImage WindowIcon() {
-    QImage img = Canvas(kSize, kSize, vga::kWhite);
-    // A card with a grey rim and clipped corners.
-    FillRect(img, 0, 0, kSize, 1, vga::kGrey);
-    FillRect(img, 0, kSize - 1, kSize, 1, vga::kGrey);
-    FillRect(img, 0, 0, 1, kSize, vga::kGrey);
-    FillRect(img, kSize - 1, 0, 1, kSize, vga::kGrey);
-    for (int x : {0, kSize - 1}) {
-        for (int y : {0, kSize - 1})
-            img.setPixel(x, y, vga::kClear);
-    }
-    const Rows top = Word("Var", IconLetter);
-    const Rows bottom = Word("nel", IconLetter);
-    Stamp(img, (kSize - WidthOf(top)) / 2, 2, top, vga::kRed);
-    Stamp(img, (kSize - WidthOf(bottom)) / 2, 11, bottom, vga::kBlue);
-    // Three tiles in the colours of the first three kinds.
-    const QRgb grounds[] = {vga::kLime, vga::kRed, vga::kBlue};
-    for (int i = 0; i < 3; ++i) {
-        const int left = 1 + i * 10;
-        FillRect(img, left, 20, 10, 10, vga::kBlack);
-        FillRect(img, left, 20, 9, 9, vga::kWhite);
-        FillRect(img, left + 1, 21, 8, 8, grounds[i]);
-    }
     return img;
 }
 

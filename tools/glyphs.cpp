@@ -145,6 +145,23 @@ const Rows kL = {
     "##", "##", "##", "##", "##", "##", "##", "##",
 };
 
+const Rows kSmallV = {"#.#", "#.#", "#.#", ".#."};
+const Rows kSmallA = {"...", ".##", "#.#", ".##"};
+const Rows kSmallR = {"..", "##", "#.", "#."};
+const Rows kSmallN = {"...", "##.", "#.#", "#.#"};
+const Rows kSmallE = {"...", ".##", "#.#", "##."};
+const Rows kSmallL = {"#", "#", "#", "#"};
+
+// The icon's letters, in the order of their glyphs in each face.
+constexpr std::string_view kIconLetters = "Varnel";
+
+const Rows& Lookup(char c, std::string_view letters, const std::array<const Rows*, 6>& glyphs,
+                   const char* missing) {
+    const size_t i = letters.find(c);
+    if (i == std::string_view::npos) throw std::out_of_range(missing + std::string(1, c));
+    return *glyphs[i];
+}
+
 }  // namespace
 
 const Rows& Digit(int n) {
@@ -173,21 +190,12 @@ const Rows& Capital(char c) {
 }
 
 const Rows& IconLetter(char c) {
-    switch (c) {
-        case 'V':
-            return kV;
-        case 'a':
-            return kA;
-        case 'r':
-            return kR;
-        case 'n':
-            return kN;
-        case 'e':
-            return kE2;
-        case 'l':
-            return kL;
-    }
-    throw std::out_of_range(std::string("no icon letter ") + c);
+    return Lookup(c, kIconLetters, {&kV, &kA, &kR, &kN, &kE2, &kL}, "no icon letter ");
+}
+
+const Rows& SmallIconLetter(char c) {
+    return Lookup(c, kIconLetters, {&kSmallV, &kSmallA, &kSmallR, &kSmallN, &kSmallE, &kSmallL},
+                  "no small icon letter ");
 }
 
 int WidthOf(const Rows& rows) {

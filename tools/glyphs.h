@@ -17,6 +17,9 @@ const Rows& Capital(char c);
 // The lettering of the icon, 8 rows high with a common baseline: V a r n e l.
 const Rows& IconLetter(char c);
 
+// The same letters for the 16-pixel icon, 4 rows high: strokes of one pixel.
+const Rows& SmallIconLetter(char c);
+
 int WidthOf(const Rows& rows);
 
 // A word of glyphs, one blank column apart, as one picture.

@@ -3,6 +3,7 @@
 #include "tools/raster.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace assetgen {
 
@@ -29,8 +30,18 @@ std::vector<Picture> AllPictures() {
     return all;
 }
 
+std::vector<Picture> DesktopIcons() {
+    std::vector<Picture> all;
+    for (int size : kDesktopIconSizes) {
+        all.push_back({QStringLiteral("hicolor/%1x%1/apps/org.varnel.Varnel.png").arg(size),
+                       DesktopIcon(size)});
+    }
+    return all;
+}
+
 bool Save(const Picture& picture, const QString& folder) {
     const QString path = QDir(folder).filePath(picture.file);
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
     if (picture.file.endsWith(".bmp")) {
         return picture.image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
     }

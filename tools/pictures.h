@@ -32,6 +32,13 @@ QImage HandPointer();
 
 QImage WindowIcon();
 
+// The window icon's design for the desktop's icon theme, size x size pixels in the classic colours:
+// 32 is the window icon itself; 64, 128 and 256 enlarge it pixel for pixel; 48 enlarges its
+// lettering by one and a half and draws the card and tiles afresh with one-pixel edges; 16 has
+// letters of its own. Any other size throws std::out_of_range.
+QImage DesktopIcon(int size);
+inline constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 // 606 x 600, opaque.
 QImage Background();
 
@@ -40,11 +47,16 @@ struct Picture {
     QImage image;  // ARGB32 as drawn, before any palette or compression
 };
 
+// The pictures the program embeds.
 std::vector<Picture> AllPictures();
 
-// Writes the picture in its file's format: .bmp as 24-bit, .png as a palette of the classic
-// colours, .jpg at a fixed quality. False when the file cannot be written or its suffix is none of
-// these; throws std::runtime_error when a .png picture holds a colour outside the sixteen.
+// The desktop icons, each by its place in the hicolor theme (hicolor/48x48/apps/<id>.png).
+std::vector<Picture> DesktopIcons();
+
+// Writes the picture in its file's format, making the folders its name holds: .bmp as 24-bit, .png
+// as a palette of the classic colours, .jpg at a fixed quality. False when the file cannot be
+// written or its suffix is none of these; throws std::runtime_error when a .png picture holds a
+// colour outside the sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen
