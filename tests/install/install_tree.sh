@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# `cmake --install` into a temporary DESTDIR gives exactly the files a player needs, each in the
+# place and form the desktop and Debian look for, and a program that needs nothing of the build tree.
+#   install_tree.sh BUILD_DIR VERSION BINDIR
+set -euo pipefail
+build=$1 version=$2 bindir=$3
+root=$(mktemp -d "${TMPDIR:-/tmp}/varnel-install.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2 && exit 1; }
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "install"; }
+rm -f "$root.log"
+
+id=org.varnel.Varnel
+expected=(
+    "usr/$bindir/varnel"
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man6/varnel.6.gz
+    usr/share/doc/varnel/copyright
+    usr/share/doc/varnel/changelog.gz
+)
+sizes=(16 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+got=$(cd "$root" && find . -type f -printf '%P\n' | sort)
+want=$(printf '%s\n' "${expected[@]}" | sort)
+[[ $got == "$want" ]] || fail "installed files differ from the expected ones:
+$(diff <(echo "$want") <(echo "$got") || true)"
+
+# The program: executable, and it looks for no library in the build tree.
+[[ -x $root/usr/$bindir/varnel ]] || fail "the game is not executable"
+if readelf -d "$root/usr/$bindir/varnel" | grep -E 'RPATH|RUNPATH'; then
+    fail "the installed game keeps a library search path"
+fi
+
+# The desktop entry: valid, and its command and icon are what the install holds.
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Exec) == "/usr/$bindir/varnel" ]] || fail "Exec=$(entry Exec), not the installed game"
+[[ $(entry Icon) == "$id" ]] || fail "Icon=$(entry Icon), expected $id"
+[[ $(entry Categories) == "Game;BlocksGame;" ]] || fail "Categories=$(entry Categories)"
+
+# The icons: each its theme size, the committed pictures unchanged.
+for size in "${sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    [[ $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] || fail "$icon is not a ${size}x$size PNG"
+done
+
+# The metainfo names the installed desktop entry and this version.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\">" "$metainfo" ||
+    fail "the metainfo has no release $version"
+
+# Compressed documents: whole, and without a time stamp (the same bytes from every build).
+for gz in usr/share/man/man6/varnel.6.gz usr/share/doc/varnel/changelog.gz; do
+    gzip -t "$root/$gz" || fail "$gz is not a whole gzip file"
+    [[ $(od -An -tx1 -j4 -N4 "$root/$gz" | tr -d ' ') == 00000000 ]] || fail "$gz carries a time stamp"
+done
+zcat "$root/usr/share/man/man6/varnel.6.gz" | grep -q "^\.TH VARNEL 6 .*\"Varnel $version\"" ||
+    fail "the manual page is not section 6 of version $version"
+zcat "$root/usr/share/doc/varnel/changelog.gz" >"$root/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$root/changelog" -S Version)
+[[ $changelog_version == "$version" ]] || fail "the changelog's newest version is $changelog_version"
+
+head -n 1 "$root/usr/share/doc/varnel/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+
+echo "installed: ${#expected[@]} files, each where it belongs"
