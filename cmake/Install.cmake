@@ -13,6 +13,7 @@ set(VARNEL_MAINTAINER "The Varnel developers <developers@varnel.org>")
 
 include(cmake/News.cmake)
 varnel_read_news("${PROJECT_SOURCE_DIR}/NEWS.md" "${VARNEL_MAINTAINER}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/NEWS.md")
 
 set(VARNEL_DATA_OUT "${PROJECT_BINARY_DIR}/data")
 configure_file(data/${VARNEL_APP_ID}.metainfo.xml.in ${VARNEL_DATA_OUT}/${VARNEL_APP_ID}.metainfo.xml @ONLY)

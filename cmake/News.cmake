@@ -26,11 +26,10 @@ function(_varnel_xml_escape text out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# varnel_read_news(FILE) sets VARNEL_RELEASE_DATE, VARNEL_METAINFO_RELEASES and
+# varnel_read_news(FILE MAINTAINER) sets VARNEL_RELEASE_DATE, VARNEL_METAINFO_RELEASES and
 # VARNEL_DEBIAN_CHANGELOG; it stops the configuration when the newest release is not
 # PROJECT_VERSION, so that a new version cannot go out without its notes.
 function(varnel_read_news file maintainer)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
     file(STRINGS "${file}" lines ENCODING UTF-8)
     set(releases "")
     set(changelog "")
