@@ -14,6 +14,7 @@
 
 #include "window/runtime/form_window.h"
 #include "window/runtime/keys.h"
+#include "window/runtime/menu_bar_style.h"
 
 namespace rt {
 
@@ -123,6 +124,7 @@ FormWindow::FormWindow(Form::Native& form) : form_(form) {
                    Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
     menuBar()->setFocusPolicy(Qt::NoFocus);
+    KeepLoneAltFromMenuBar(*menuBar());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
