@@ -638,6 +638,31 @@ TEST(Image, ClicksOnlyOnALeftClickInsideWhileEnabledAndVisible) {
     }
 }
 
+// The second press of a double-click must not click again: on a button whose command swaps it for
+// another (Stop for Continue), that press would run the other command at once.
+TEST(Image, ADoubleClickClicksOnceAndTwoSeparateClicksTwice) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    button.Left = 150;
+    button.Top = 150;
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    form.ShowActive();
+    QWindow* window = form.Window()->windowHandle();
+    const QPoint at = button.native().label->mapTo(form.Window(), QPoint(5, 5));
+
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+
+    clicks = 0;
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(Image, SizeInTwipsFollowsThePicture) {
     TestForm form(600, 450);
     rt::Image button(form);

@@ -18,6 +18,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) pressed_ = true;
     }
+    // The second press of a double-click arrives as a double-click, not as a press: the click
+    // it would make is not raised, so a double-click clicks once.
+    void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
     void mouseReleaseEvent(QMouseEvent* event) override {
         const bool click = pressed_ && event->button() == Qt::LeftButton &&
                            rect().contains(event->position().toPoint());

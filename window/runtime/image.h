@@ -1,5 +1,6 @@
 // An image control: shows its picture at the picture's own size and raises Click when it is
-// clicked, only while it is enabled and visible. It carries a tool tip and its own pointer.
+// clicked, only while it is enabled and visible, once for a double-click too. It carries a tool
+// tip and its own pointer.
 // An image that is never made visible just holds a picture for PaintPicture.
 #pragma once
 
