@@ -597,7 +597,9 @@ TEST(Menu, CaptionsSeparatorsAndSubmenusBuildTheMenuBarInOrder) {
 // ---------------------------------------------------------------------------------------------
 // Picture buttons
 
-TEST(Image, ClicksOnlyOnALeftClickInsideWhileEnabledAndVisible) {
+// A double-click clicks once: on a button whose command swaps it for another (Stop for Continue),
+// a second click would run the other command at once.
+TEST(Image, ClicksOnceOnALeftClickInsideWhileEnabledAndVisible) {
     TestForm form(600, 450);
     rt::Image button(form);
     button.Picture = SolidPicture(20, 10, 0xFF0000);
@@ -610,19 +612,24 @@ TEST(Image, ClicksOnlyOnALeftClickInsideWhileEnabledAndVisible) {
     ASSERT_EQ(label->geometry(), QRect(10, 10, 20, 10));
 
     const QPoint inside(5, 5), outside(25, 5);
+    enum How { Once, DoubleClick, TwoClicks };
     const struct {
         const char* name;
         bool enabled, visible;
         Qt::MouseButton mouse;
         QPoint release;
+        How how;
         int clicks;
     } cases[] = {
-        {"enabled and visible", true, true, Qt::LeftButton, inside, 1},
-        {"disabled", false, true, Qt::LeftButton, inside, 0},
-        {"hidden", true, false, Qt::LeftButton, inside, 0},
-        {"right button", true, true, Qt::RightButton, inside, 0},
-        {"released outside", true, true, Qt::LeftButton, outside, 0},
-        {"enabled and visible again", true, true, Qt::LeftButton, inside, 1},
+        {"enabled and visible", true, true, Qt::LeftButton, inside, Once, 1},
+        {"disabled", false, true, Qt::LeftButton, inside, Once, 0},
+        {"hidden", true, false, Qt::LeftButton, inside, Once, 0},
+        {"right button", true, true, Qt::RightButton, inside, Once, 0},
+        {"released outside", true, true, Qt::LeftButton, outside, Once, 0},
+        {"double-click", true, true, Qt::LeftButton, inside, DoubleClick, 1},
+        {"double-click while disabled", false, true, Qt::LeftButton, inside, DoubleClick, 0},
+        {"two separate clicks", true, true, Qt::LeftButton, inside, TwoClicks, 2},
+        {"enabled and visible again", true, true, Qt::LeftButton, inside, Once, 1},
     };
     QWindow* window = form.Window()->windowHandle();
     for (const auto& c : cases) {
@@ -631,36 +638,18 @@ TEST(Image, ClicksOnlyOnALeftClickInsideWhileEnabledAndVisible) {
         button.Visible = c.visible;
         clicks = 0;
         // Through the window, so that the press lands on whatever is under it.
-        QTest::mousePress(window, c.mouse, {}, label->mapTo(form.Window(), inside));
-        QTest::mouseRelease(window, c.mouse, {}, label->mapTo(form.Window(), c.release));
+        const QPoint press = label->mapTo(form.Window(), inside);
+        if (c.how == DoubleClick) {
+            QTest::mouseDClick(window, c.mouse, {}, press);
+        } else {
+            for (int i = 0; i < (c.how == TwoClicks ? 2 : 1); ++i) {
+                QTest::mousePress(window, c.mouse, {}, press);
+                QTest::mouseRelease(window, c.mouse, {}, label->mapTo(form.Window(), c.release));
+            }
+        }
         QCoreApplication::processEvents();
         EXPECT_EQ(clicks, c.clicks);
     }
-}
-
-// The second press of a double-click must not click again: on a button whose command swaps it for
-// another (Stop for Continue), that press would run the other command at once.
-TEST(Image, ADoubleClickClicksOnceAndTwoSeparateClicksTwice) {
-    TestForm form(600, 450);
-    rt::Image button(form);
-    button.Picture = SolidPicture(20, 10, 0xFF0000);
-    button.Left = 150;
-    button.Top = 150;
-    int clicks = 0;
-    button.Click = [&] { ++clicks; };
-    form.ShowActive();
-    QWindow* window = form.Window()->windowHandle();
-    const QPoint at = button.native().label->mapTo(form.Window(), QPoint(5, 5));
-
-    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(clicks, 1);
-
-    clicks = 0;
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(clicks, 2);
 }
 
 TEST(Image, SizeInTwipsFollowsThePicture) {
