@@ -1,10 +1,13 @@
 // One step of gravity. A piece that a tick finds blocked below only rests; the next tick fixes
 // it if it is still blocked, so between the two the player may still move or turn it.
+#include <algorithm>
+
 #include "game/piece.h"
 #include "window/form1.h"
 
 void Form1::Tick() {
-    Timer1.Interval = 800 - 20 * Level;
+    // Level 39's 20 ms is the fastest: the timer must never stop, for Start keeps its interval.
+    Timer1.Interval = std::max(800 - 20 * Level, 20);
 
     if (Landed > 0) {
         Landed = 0;

@@ -364,9 +364,10 @@ TEST_F(PlayTest, RestingPieceMovedOffItsLedgeFallsOnAtTheNextTick) {
     EXPECT_EQ(ScreenRows(), StateRows());
 }
 
-TEST_F(PlayTest, TickIntervalIs800Less20PerLevel) {
+TEST_F(PlayTest, TickIntervalIs800Less20PerLevelButNeverBelow20) {
     const std::pair<int, int> cases[] = {{1, 780},  {5, 700},  {10, 600}, {15, 500}, {20, 400},
-                                         {25, 300}, {30, 200}, {39, 20},  {40, 0},   {45, -100}};
+                                         {25, 300}, {30, 200}, {38, 40},  {39, 20},  {40, 20},
+                                         {41, 20},  {45, 20},  {1000, 20}};
     StartWith(2, 2);
     for (const auto& [level, interval] : cases) {
         form->Level = level;
@@ -378,40 +379,63 @@ TEST_F(PlayTest, TickIntervalIs800Less20PerLevel) {
 
 namespace {
 
-// Runs the event loop for a while, so that the timer may fire.
-void PumpEvents(int ms) {
+// Runs the event loop until `done` holds or the deadline passes.
+bool PumpUntil(const std::function<bool()>& done, int deadlineMs) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
+    while (!done()) {
+        if (clock.elapsed() > deadlineMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
 }
 
 }  // namespace
 
-TEST_F(PlayTest, FromLevel40TheTimerGivesNoTicksAndDownStillPlays) {
-    // At level 39 the same wait does see the timer fire.
+// Start keeps the interval that the last tick set, so a tick at the top speed must leave the
+// timer running for whatever game comes next.
+TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirstTick) {
+    form->Level = 40;
     StartWith(2, 2);
-    form->Level = 39;
     form->Tick();
-    PumpEvents(300);
-    EXPECT_TRUE(form->CellY(2) > 2 || form->Pieces > 1);
+    form->LevelPreset(0);
+    ASSERT_EQ(form->Level, 1);
 
-    for (int level : {40, 45}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        Reload();
-        form->Level = level;
-        StartWith(2, 3);
-        form->Tick();
-        PumpEvents(300);
-        EXPECT_EQ(Piece(), Expected(2, 1, 5, 2));
-        EXPECT_EQ(form->Running, 1);
+    StartWith(3, 3);
+    std::vector<qint64> fallsAt;  // ms since Start
+    QElapsedTimer clock;
+    clock.start();
+    int row = form->CellY(2);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (form->CellY(2) != row) {
+                row = form->CellY(2);
+                fallsAt.push_back(clock.elapsed());
+            }
+            return fallsAt.size() == 3;
+        },
+        10000))
+        << "the level 1 game has no gravity";
+    EXPECT_EQ(form->Timer1.Interval(), 780);
+    // The first tick comes after the interval kept from level 40; every later one after 780 ms.
+    for (std::size_t i = 1; i < fallsAt.size(); ++i)
+        EXPECT_GE(fallsAt[i] - fallsAt[i - 1], 770) << "fall " << i;
+    EXPECT_EQ(form->Pieces, 1);
+}
 
-        for (int i = 0; i < 30 && form->Pieces == 1; ++i)
-            form->KeyDown(rt::vbKeyDown);
-        EXPECT_EQ(form->Pieces, 2);
-        EXPECT_EQ(BoardRows(), FromBottom({"...2222..."}));
-        EXPECT_EQ(form->Kind, 3);
-    }
+TEST_F(PlayTest, ALevelAbove40ReachedByRowRemovalKeepsFalling) {
+    form->Level = 40;
+    StartWith(2, 3);
+    form->Lines = 20;
+    SetBoard({"#########."});
+    Place(2, 2, 10, 19);
+    Fix();
+    ASSERT_EQ(form->Level, 41);
+    form->Tick();
+    EXPECT_EQ(form->Timer1.Interval(), 20);
+    // The new piece falls by the timer alone, down to the floor and into the next piece.
+    EXPECT_TRUE(PumpUntil([&] { return form->Pieces > 2; }, 10000));
+    EXPECT_EQ(form->Running, 1);
 }
 
 TEST_F(PlayTest, PieceFixedWithACellInRow0WritesThatCellIntoTheBoard) {
