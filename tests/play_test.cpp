@@ -551,6 +551,7 @@ TEST_F(PlayTest, PieceFixedWithACellInRow1OrAboveEndsTheGame) {
         int kind, turn, px, py;
         std::vector<std::string> after;  // from row 1 down
         int row0Col;                     // the column of a block in row 0 afterwards, or 0
+        int rowM1Col;                    // the same for row -1
         int score;
         bool over;
     };
@@ -558,16 +559,22 @@ TEST_F(PlayTest, PieceFixedWithACellInRow1OrAboveEndsTheGame) {
     const Case cases[] = {
         {"cell in row 1",
          {kEmptyRow, kEmptyRow, "...#......"}, 3, 1, 5, 2,
-         {"....3.....", "...333....", "...1......"}, 0, 50, true},
+         {"....3.....", "...333....", "...1......"}, 0, 0, 50, true},
         {"cell in row 0",
          {kEmptyRow, "...#......"}, 1, 1, 5, 1,
-         {"...111....", "...1......"}, 6, 50, true},
+         {"...111....", "...1......"}, 6, 0, 50, true},
         {"cell in row 0 above a row it fills",
          {"###...####", "....#....."}, 7, 1, 5, 1,
-         {"...7......", "....1....."}, 4, 150, true},
+         {"...7......", "....1....."}, 4, 0, 150, true},
         {"lowest cells in row 2, stack below",
          {kEmptyRow, kEmptyRow, "...#......", "...#......"}, 2, 1, 5, 2,
-         {kEmptyRow, "...2222...", "...1......", "...1......"}, 0, 50, false},
+         {kEmptyRow, "...2222...", "...1......", "...1......"}, 0, 0, 50, false},
+        {"cell in row 1 whose row the removal moves down",
+         {kEmptyRow, "###...####", "....#....."}, 3, 1, 5, 2,
+         {kEmptyRow, "....3.....", "....1....."}, 0, 0, 150, true},
+        {"cells in rows 0 and -1",
+         {kEmptyRow, kEmptyRow, "....#....."}, 2, 2, 5, 1,
+         {"....2.....", "....2.....", "....1....."}, 5, 5, 50, true},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -576,11 +583,18 @@ TEST_F(PlayTest, PieceFixedWithACellInRow1OrAboveEndsTheGame) {
         StartWith(c.kind, 6, {5});
         SetBoard(FromTop(c.board));
         Place(c.kind, c.turn, c.px, c.py);
+        const QImage above = AboveWell();
         Fix();
         ExpectGameOver(c.over);
         EXPECT_EQ(BoardRows(), FromTop(c.after));
-        for (int col = 1; col <= 10; ++col)
+        for (int col = 1; col <= 10; ++col) {
             EXPECT_EQ(form->Board(col, 0), col == c.row0Col ? c.kind : 0) << "column " << col;
+            EXPECT_EQ(form->Board(col, -1), col == c.rowM1Col ? c.kind : 0) << "column " << col;
+        }
+        // Blocks fixed above the well are never drawn, neither by the fix nor by a repaint.
+        EXPECT_TRUE(AboveWell() == above);
+        form->Repaint();
+        EXPECT_TRUE(AboveWell() == above);
         // The tick still brings in the next piece, counts it and adds its 50.
         EXPECT_EQ(form->Score, c.score);
         EXPECT_EQ(form->Pieces, 2);
