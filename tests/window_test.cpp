@@ -3,8 +3,12 @@
 // and the counters' texts.
 #include <QAction>
 #include <QFont>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
 
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -356,11 +360,85 @@ TEST_F(WindowTest, LabelsStandInOneColumnInTheirFontAndColours) {
         EXPECT_FALSE(widget->isHidden());
         EXPECT_TRUE(widget->font().bold());
         EXPECT_EQ(widget->font().pixelSize(), 24);
-        EXPECT_EQ(widget->font().family().toStdString(), "Times New Roman");
+        EXPECT_EQ(c.label.Font().name, "Times New Roman");
         EXPECT_EQ(widget->palette().color(QPalette::WindowText), rt::ToQColor(c.colour));
         EXPECT_EQ(c.label.ForeColor(), c.colour);
         EXPECT_FALSE(widget->autoFillBackground());
         EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+namespace {
+
+// The size of the ink: the box of the pixels that differ from the ground.
+QSize InkOf(const QImage& image, QRgb ground) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+constexpr QRgb kGround = 0xFF336699;
+
+// The ink of a text drawn in this font and colour.
+QSize InkOf(const QString& text, const QFont& font, const QColor& colour) {
+    QImage image(300, 80, QImage::Format_RGB32);
+    image.fill(kGround);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(10, 50, text);
+    painter.end();
+    return InkOf(image, kGround);
+}
+
+// The family that fontconfig, as the desktop asks it, gives for a pattern.
+std::string FontconfigFamily(const char* pattern) {
+    QProcess match;
+    match.start("fc-match", {"--format=%{family[0]}", pattern});
+    if (!match.waitForFinished(10000) || match.exitCode() != 0) return "";
+    return match.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+// The counters' digits are in Times New Roman, or the face that stands in for it on this desktop;
+// only the Chinese glyphs, which that face lacks, come from the CJK serif.
+TEST_F(WindowTest, LabelsDrawLatinInTimesNewRomanAndChineseInTheCjkSerif) {
+    const std::string times = FontconfigFamily("Times New Roman:bold");
+    ASSERT_FALSE(times.empty()) << "fc-match gives no face for Times New Roman";
+    form->Level = 40;
+    form->Score = 9000;
+    form->PrI();
+    const struct {
+        rt::Label& label;
+        const char* text;
+        std::string face;
+    } cases[] = {
+        {form->Label8, "9000", times},
+        {form->Label2, "40", times},
+        {form->Label1, "级别", "Noto Serif CJK SC"},
+        {form->Label7, "所得分数", "Noto Serif CJK SC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLabel* widget = c.label.native().label;
+        ASSERT_EQ(widget->text().toStdString(), c.text);
+        QImage shown(widget->size(), QImage::Format_RGB32);
+        shown.fill(kGround);
+        widget->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        QFont face(QString::fromStdString(c.face));
+        face.setPixelSize(24);
+        face.setBold(true);
+        const QSize want =
+            InkOf(QString::fromUtf8(c.text), face, widget->palette().color(QPalette::WindowText));
+        ASSERT_FALSE(want.isEmpty());
+        // A pixel of leeway for where the text starts within a pixel.
+        const QSize got = InkOf(shown, kGround);
+        EXPECT_LE(std::abs(got.width() - want.width()), 1) << got.width() << " vs " << want.width();
+        EXPECT_LE(std::abs(got.height() - want.height()), 1)
+            << got.height() << " vs " << want.height();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "window/runtime/label.h"
 
 #include <QFont>
+#include <QFontInfo>
 
 #include "window/runtime/form_window.h"
 
@@ -10,6 +11,16 @@ namespace {
 
 // The serif face that carries the Chinese glyphs the Latin faces lack.
 constexpr const char* kCjkSerif = "Noto Serif CJK SC";
+
+// The face that the desktop gives for a name: the face itself, or the one fontconfig puts in
+// its place (Liberation Serif for Times New Roman). Named in a list beside the CJK serif, a
+// face that is not installed under its own name would be passed over for the CJK serif.
+QString ResolvedFamily(const rt::Font& f, int pixels) {
+    QFont font(QString::fromStdString(f.name));
+    font.setPixelSize(pixels);
+    font.setBold(f.bold);
+    return QFontInfo(font).family();
+}
 
 }  // namespace
 
@@ -30,9 +41,10 @@ Label::Label(Form& form)
       Font([this] { return native_->font; },
            [this](const rt::Font& f) {
                native_->font = f;
+               const int pixels = f.points * 20 / TwipsPerPixel;
                QFont font;
-               font.setFamilies({QString::fromStdString(f.name), kCjkSerif});
-               font.setPixelSize(f.points * 20 / TwipsPerPixel);
+               font.setFamilies({ResolvedFamily(f, pixels), kCjkSerif});
+               font.setPixelSize(pixels);
                font.setBold(f.bold);
                native_->label->setFont(font);
                native_->label->adjustSize();

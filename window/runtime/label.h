@@ -26,8 +26,9 @@ public:
 
     Property<std::string> Caption;
     Property<Color> ForeColor;
-    // Points convert at 20 twips to the point, so 18 pt is 24 pixels. Glyphs the face lacks,
-    // Chinese ones among them, come from a serif CJK face.
+    // Points convert at 20 twips to the point, so 18 pt is 24 pixels. The face is the one the
+    // desktop gives for the name, which may be a metric twin standing in for it; glyphs that face
+    // lacks, Chinese ones among them, come from a serif CJK face.
     Property<rt::Font> Font;
     Property<int> Left;            // twips
     Property<int> Top;             // twips
