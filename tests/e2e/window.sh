@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
-# menu captions, the well and the preview black inside and only the buttons of a game not yet begun; Ctrl+X and
-# the window's close both end the program.
+# menu captions, the well and the preview black inside, only the buttons of a game not yet begun and the counters
+# in Times New Roman; Ctrl+X and the window's close both end the program.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -42,6 +42,22 @@ expect_button faster 342 201
 expect_no_button 312 165 # neither Stop nor Continue
 expect_no_button 345 165 # End
 expect_no_button 375 201 # Slower
+
+# The counters' digits are in Times New Roman bold, 18 pt (24 px), or the face that fontconfig gives for it: the
+# level's "1" covers as many pixels as that face draws, which the CJK serif's taller digits do not.
+ink_box() { grep -o '^[0-9]*x[0-9]*' <<<"$1"; }
+client_crop "$E2E_OUT/window-level.png" 285 246 80 29
+shown=$(ink_box "$(convert "$E2E_OUT/window-level.png" "$E2E_ASSETS/background.jpg[80x29+285+246]" \
+    -compose difference -composite -colorspace gray -threshold 20% -format '%@' info:)")
+times=$(fc-match -f '%{file}' 'Times New Roman:bold') || fail "fc-match gives no face for Times New Roman"
+want=$(ink_box "$(convert -background white -fill black -font "$times" -pointsize 18 -density 96 label:1 \
+    -colorspace gray -negate -threshold 20% -format '%@' info:)")
+log "level 1 shows ${shown:-nothing}; ${times##*/} draws $want"
+read -r sw sh <<<"${shown/x/ }"
+read -r ww wh <<<"${want/x/ }"
+((sw > 0 && sh > 0 && ww > 0 && wh > 0)) || fail "no ink measured: shown '$shown', wanted '$want'"
+((sw - ww <= 1 && ww - sw <= 1 && sh - wh <= 1 && wh - sh <= 1)) ||
+    fail "the level's 1 covers ${shown}, not the ${want} of ${times##*/}"
 
 # Resting the pointer on Start shows its tool tip: a small window of the program's own, by the pointer,
 # with dark text on a light ground.
