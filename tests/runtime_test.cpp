@@ -759,6 +759,42 @@ TEST(Keys, RealKeyPressesReachKeyDownWithTheirCodeAndNothingTakesTheFocus) {
     EXPECT_EQ(form.keys, (std::vector<int>{40, 40, 40, 40}));
 }
 
+// A lone Alt press must not put the menu bar in charge of the keys: Esc, the arrows and Enter after
+// it still reach KeyDown. The access keys open their menus, and a closed menu gives the keys back.
+TEST(Keys, KeysAfterALoneAltOrAClosedMenuStillReachKeyDown) {
+    TestForm form(600, 450);
+    rt::Menu game(form, "&Game");
+    rt::MenuItem start(game, "&Start", "Ctrl+O");
+    int starts = 0;
+    start.Click = [&] { ++starts; };
+    form.ShowActive();
+    QWindow* window = form.Window()->windowHandle();
+    const auto loneAlt = [&] {
+        QTest::keyClick(window, Qt::Key_Alt, Qt::AltModifier);
+        form.keys.clear();
+    };
+
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Return, Qt::Key_Down}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        loneAlt();
+        QTest::keyClick(window, key);
+        EXPECT_EQ(form.keys, std::vector<int>{rt::VirtualKey(key)});
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+
+    loneAlt();
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(starts, 1);
+
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(SpinUntil([&] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(SpinUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
+    form.keys.clear();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(form.keys, std::vector<int>{27});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Exposure and Paint
 
