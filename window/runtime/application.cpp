@@ -2,17 +2,77 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "window/runtime/form_window.h"
 
 namespace rt {
 
-struct Application::Native {
-    Native(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+namespace {
+
+struct Message {
+    QtMsgType type;
+    std::string category;
+    QString text;
 };
 
-Application::Application(int& argc, char** argv, const char* name, const char* desktopFileName)
-    : native_(std::make_unique<Native>(argc, argv)) {
+// What Qt says while it opens the display, held back until it is known whether it succeeds.
+std::vector<Message>* heldMessages = nullptr;
+const char* programName = "";
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages->push_back({type, context.category ? context.category : "", text});
+        return;
+    }
+    // Qt would abort here, after several lines that end in advice to reinstall. The first
+    // thing the platform said is the reason, such as "could not connect to display :7".
+    std::string reason;
+    for (const Message& m : *heldMessages)
+        if (m.category.starts_with("qt.qpa")) {
+            reason = " (" + m.text.trimmed().toStdString() + ")";
+            break;
+        }
+    std::fprintf(stderr,
+                 "%s: no display could be opened%s; run it inside a desktop session, or set "
+                 "DISPLAY or WAYLAND_DISPLAY\n",
+                 programName, reason.c_str());
+    std::fflush(stderr);
+    // Qt is half built: leave without running its destructors.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+struct Application::Native {
+    Native(const char* path, const char* programName)
+        : path(path && *path ? path : programName),
+          name(programName),
+          argv{this->path.data(), nullptr} {}
+
+    std::string path;
+    std::string name;
+    int argc = 1;
+    char* argv[2];
+    std::unique_ptr<QApplication> app;
+};
+
+Application::Application(int argc, char** argv, const char* name, const char* desktopFileName)
+    : native_(std::make_unique<Native>(argc > 0 ? argv[0] : nullptr, name)) {
+    std::vector<Message> held;
+    heldMessages = &held;
+    programName = native_->name.c_str();
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    native_->app = std::make_unique<QApplication>(native_->argc, native_->argv);
+    qInstallMessageHandler(previous);
+    heldMessages = nullptr;
+    for (const Message& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
+        qt_message_output(m.type, context, m.text);
+    }
     QCoreApplication::setApplicationName(QString::fromUtf8(name));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
 }
@@ -23,7 +83,7 @@ int Application::Run(Form& form) {
     form.Load();
     if (form.native().unloaded) return 0;
     if (!form.native().window->isVisible()) form.Show();
-    return native_->app.exec();
+    return native_->app->exec();
 }
 
 }  // namespace rt

@@ -4,6 +4,11 @@
 // The name becomes the class of every window (what a desktop entry's StartupWMClass matches),
 // whatever the program file is called. The desktop file name, without ".desktop", is how Wayland
 // compositors find the program's icon and name: there the window's own icon is not shown.
+//
+// The program reads no command line: Qt is handed the program's path alone, so that none of
+// Qt's own options (-stylesheet, -qwindowtitle, -reverse, -geometry...) acts. Where no display
+// can be opened, the program says so in one line on stderr, headed by its name, and exits with
+// status 1; Run does the same, naming them, when a picture of the program could not be loaded.
 #pragma once
 
 #include <memory>
@@ -14,7 +19,7 @@ class Form;
 
 class Application {
 public:
-    Application(int& argc, char** argv, const char* name, const char* desktopFileName);
+    Application(int argc, char** argv, const char* name, const char* desktopFileName);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -17,9 +17,25 @@ int StdPicture::Height() const {
     return data_ ? data_->image.height() * TwipsPerPixel : 0;
 }
 
+namespace {
+
+std::vector<std::string>& Unloaded() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+const std::vector<std::string>& UnloadedPictures() {
+    return Unloaded();
+}
+
 StdPicture LoadPicture(const std::string& resource) {
     QImage image(QString::fromStdString(resource));
-    if (image.isNull()) return StdPicture();
+    if (image.isNull()) {
+        Unloaded().push_back(resource);
+        return StdPicture();
+    }
     // Opaque pictures are kept as plain RGB so that painting them copies their pixels exactly.
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                           : QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -28,9 +29,12 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
-// `resource` names an embedded file, such as ":/tile1.bmp". A missing file gives an empty
-// picture: the program ships its pictures inside itself, so a miss is a build fault that the
-// tests catch, not something a user can cause.
+// `resource` names an embedded file, such as ":/tile1.bmp". A picture that cannot be loaded (a
+// missing image plugin, no file descriptor left, a damaged build) gives an empty picture and is
+// noted, so that the program can refuse to start without it.
 StdPicture LoadPicture(const std::string& resource);
+
+// The resources that LoadPicture could not load, in the order they were asked for.
+const std::vector<std::string>& UnloadedPictures();
 
 }  // namespace rt
