@@ -46,7 +46,7 @@ enum class Type {
     Key,          // a: index into kKeys; b: modifiers
     Menu,         // a: index into the menu items
     Click,        // a: index into kPlaces
-    DoubleClick,  // a: index into kPlaces: the second half of a double click
+    DoubleClick,  // a: index into kPlaces: the second half of a double click, which clicks nothing
     Tick,         // the timer's event, when the timer runs
     Expose,       // the system asks for the whole window again
     Minimize,     // minimized and restored
@@ -636,7 +636,6 @@ protected:
                 preset = e.a - 5;
                 break;
             case Type::Click:
-            case Type::DoubleClick:
                 command = PlaceCommand(e.a);
                 break;
             case Type::Tick:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "window/runtime/form_window.h"
+#include "window/runtime/picture.h"
 
 namespace rt {
 
@@ -80,6 +81,19 @@ Application::Application(int argc, char** argv, const char* name, const char* de
 Application::~Application() = default;
 
 int Application::Run(Form& form) {
+    // Without its pictures the window would show black where they belong.
+    if (const std::vector<std::string>& missing = UnloadedPictures(); !missing.empty()) {
+        std::string names;
+        for (const std::string& resource : missing)
+            names +=
+                (names.empty() ? "" : ", ") + resource.substr(resource.starts_with(":/") ? 2 : 0);
+        std::fprintf(stderr,
+                     "%s: cannot load %s %s, part of the program; check that Qt's image plugins "
+                     "are installed and that not too many files are open\n",
+                     native_->name.c_str(), missing.size() == 1 ? "the picture" : "the pictures",
+                     names.c_str());
+        return 1;
+    }
     form.Load();
     if (form.native().unloaded) return 0;
     if (!form.native().window->isVisible()) form.Show();
