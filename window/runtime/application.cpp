@@ -29,14 +29,15 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         heldMessages->push_back({type, context.category ? context.category : "", text});
         return;
     }
-    // Qt would abort here, after several lines that end in advice to reinstall. The first
-    // thing the platform said is the reason, such as "could not connect to display :7".
+    // Qt would abort here, after several lines that end in advice to reinstall. The reason is
+    // what the platform itself said, such as "could not connect to display :7", or else what
+    // the plugin loader said, such as that no plugin of that name exists.
     std::string reason;
-    for (const Message& m : *heldMessages)
-        if (m.category.starts_with("qt.qpa")) {
-            reason = " (" + m.text.trimmed().toStdString() + ")";
-            break;
-        }
+    for (const bool loader : {false, true})
+        for (const Message& m : *heldMessages)
+            if (reason.empty() && m.category.starts_with("qt.qpa") &&
+                (m.category == "qt.qpa.plugin") == loader)
+                reason = " (" + m.text.trimmed().toStdString() + ")";
     std::fprintf(stderr,
                  "%s: no display could be opened%s; run it inside a desktop session, or set "
                  "DISPLAY or WAYLAND_DISPLAY\n",
