@@ -431,7 +431,6 @@ protected:
     std::set<std::pair<int, int>> unshown;
     QImage expected;         // the client area as a full repaint of the state draws it
     std::vector<int> drawn;  // the tile each cell of `expected` shows, -1 for the empty one
-    QImage frame;            // a full repaint of an empty well
     // What the events did, so that a run shows that it reached each part of the game.
     struct Counts {
         long starts = 0, ticks = 0, fixes = 0, rows = 0, gamesOver = 0, shifts = 0, turns = 0,
@@ -452,8 +451,8 @@ protected:
         checkedPreset = 0;
         interval = 800;
         unshown.clear();
-        frame = Surface().copy();
-        expected = frame;
+        // At start-up the surface holds a full repaint of the empty window.
+        expected = Surface().copy();
         drawn.assign(kCells, -1);
     }
 
