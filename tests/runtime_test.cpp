@@ -32,6 +32,7 @@
 #include "window/runtime/random.h"
 #include "window/runtime/text.h"
 #include "window/runtime/timer.h"
+#include "window/runtime/virtual_key.h"
 
 namespace {
 

@@ -1,20 +1,13 @@
 #include "window/runtime/form.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "window/runtime/form_window.h"
-#include "window/runtime/keys.h"
-#include "window/runtime/menu_bar_style.h"
+#include "window/runtime/raster.h"
 
 namespace rt {
 
@@ -23,160 +16,7 @@ namespace {
 // What the client area shows where no background picture reaches.
 constexpr QRgb kBackColor = 0xFFF0F0F0;
 
-void SetPixel(QImage& image, int x, int y, QRgb rgb) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, rgb);
-}
-
-// Bresenham from (x1, y1) towards (x2, y2), leaving out the last pixel.
-void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb) {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    while (x1 != x2 || y1 != y2) {
-        SetPixel(image, x1, y1, rgb);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
-    }
-}
-
-// Fills columns left..right of rows top..bottom, clipped to the image.
-void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb rgb) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, image.width() - 1);
-    bottom = std::min(bottom, image.height() - 1);
-    // Wholly left or right of the surface: nothing to fill, and no backward range to std::fill.
-    if (left > right) return;
-    for (int y = top; y <= bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(row + left, row + right + 1, rgb);
-    }
-}
-
 }  // namespace
-
-int VirtualKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Backspace:
-            return vbKeyBack;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return vbKeyTab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return vbKeyReturn;
-        case Qt::Key_Shift:
-            return vbKeyShift;
-        case Qt::Key_Control:
-            return vbKeyControl;
-        case Qt::Key_Alt:
-            return vbKeyMenu;
-        case Qt::Key_Pause:
-            return vbKeyPause;
-        case Qt::Key_CapsLock:
-            return vbKeyCapital;
-        case Qt::Key_Escape:
-            return vbKeyEscape;
-        case Qt::Key_Space:
-            return vbKeySpace;
-        case Qt::Key_PageUp:
-            return vbKeyPageUp;
-        case Qt::Key_PageDown:
-            return vbKeyPageDown;
-        case Qt::Key_End:
-            return vbKeyEnd;
-        case Qt::Key_Home:
-            return vbKeyHome;
-        case Qt::Key_Left:
-            return vbKeyLeft;
-        case Qt::Key_Up:
-            return vbKeyUp;
-        case Qt::Key_Right:
-            return vbKeyRight;
-        case Qt::Key_Down:
-            return vbKeyDown;
-        case Qt::Key_Insert:
-            return vbKeyInsert;
-        case Qt::Key_Delete:
-            return vbKeyDelete;
-        default:
-            break;
-    }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;  // Qt uses the ASCII capitals
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return vbKeyF1 + (qtKey - Qt::Key_F1);
-    return 0;
-}
-
-FormWindow::FormWindow(Form::Native& form) : form_(form) {
-    // A fixed single border: minimize and close, no maximize.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFocusPolicy(Qt::StrongFocus);
-    menuBar()->setFocusPolicy(Qt::NoFocus);
-    KeepLoneAltFromMenuBar(*menuBar());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-bool FormWindow::event(QEvent* event) {
-    // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
-    if (event->type() == QEvent::KeyPress) {
-        const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-        if (code != 0) form_.form.KeyDown(code);
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) {
-        if (!form_.mapped) {
-            form_.mapped = true;
-            // The window manager places a window after mapping it; move it only afterwards.
-            QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
-        }
-        form_.Expose();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void FormWindow::changeEvent(QEvent* event) {
-    // Qt keeps its backing store across minimize and restore and paints nothing itself.
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-            form_.Expose();
-    }
-    QMainWindow::changeEvent(event);
-}
-
-void FormWindow::closeEvent(QCloseEvent* event) {
-    form_.unloaded = true;
-    event->accept();
-    QCoreApplication::quit();
-}
-
-Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(form) {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void Surface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    // At a device pixel ratio above 1 every logical pixel becomes a crisp block.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), form_.canvas);
-}
 
 Form::Native::Native(Form& owner) : form(owner) {
     window = new FormWindow(*this);

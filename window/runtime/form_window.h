@@ -33,7 +33,4 @@ private:
     Form::Native& form_;
 };
 
-// The virtual-key code of a Qt key, or 0 for a key that has none.
-int VirtualKey(int qtKey);
-
 }  // namespace rt

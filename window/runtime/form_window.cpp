@@ -1,0 +1,78 @@
+#include "window/runtime/form_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "window/runtime/menu_bar_style.h"
+#include "window/runtime/virtual_key.h"
+
+namespace rt {
+
+FormWindow::FormWindow(Form::Native& form) : form_(form) {
+    // A fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+    menuBar()->setFocusPolicy(Qt::NoFocus);
+    KeepLoneAltFromMenuBar(*menuBar());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool FormWindow::event(QEvent* event) {
+    // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
+    if (event->type() == QEvent::KeyPress) {
+        const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
+        if (code != 0) form_.form.KeyDown(code);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) {
+        if (!form_.mapped) {
+            form_.mapped = true;
+            // The window manager places a window after mapping it; move it only afterwards.
+            QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
+        }
+        form_.Expose();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    // Qt keeps its backing store across minimize and restore and paints nothing itself.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            form_.Expose();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    form_.unloaded = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // At a device pixel ratio above 1 every logical pixel becomes a crisp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), form_.canvas);
+}
+
+}  // namespace rt
