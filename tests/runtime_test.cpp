@@ -443,29 +443,54 @@ TEST(Timer, TicksEveryIntervalInRealTime) {
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
-TEST(Timer, SettingTheIntervalWhileEnabledStartsTheCountAfresh) {
-    TestForm form(150, 90);
-    rt::Timer timer(form);
-    QElapsedTimer sinceSet;
-    std::vector<qint64> ticksAt;  // ms since the Interval was last set
-    timer.Tick = [&] { ticksAt.push_back(sinceSet.elapsed()); };
-    timer.Interval = 300;
-    timer.Enabled = true;
-    sinceSet.start();
+// The interval is set every 100 ms for a second while it is 300 ms. A new value starts the count
+// afresh, so no tick comes sooner than 300 ms after a setting: the ticks wait until the settings
+// stop. The value the timer already has keeps its schedule, so ticks come all along, as when Tick
+// sets its interval on every tick.
+TEST(Timer, ANewIntervalStartsTheCountAfreshTheSameOneKeepsTheSchedule) {
+    const struct {
+        const char* name;
+        int first, second;  // the values set in turn
+        bool ticksWhileSetting;
+    } cases[] = {
+        {"new values", 300, 310, false},
+        {"the same value", 300, 300, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm form(150, 90);
+        rt::Timer timer(form);
+        QElapsedTimer sinceSet;
+        std::vector<qint64> ticksAt;  // ms since the Interval was last set
+        bool setting = true;
+        int ticksWhileSetting = 0;
+        timer.Tick = [&] {
+            ticksAt.push_back(sinceSet.elapsed());
+            if (setting) ++ticksWhileSetting;
+        };
+        timer.Interval = c.first;
+        timer.Enabled = true;
+        sinceSet.start();
 
-    // Set it again every 100 ms for a second: a count carried on would tick at 300 ms.
-    QTimer again;
-    QObject::connect(&again, &QTimer::timeout, [&] {
-        timer.Interval = 300;
-        sinceSet.restart();
-    });
-    again.start(100);
-    Spin(1000);
-    again.stop();
-    ASSERT_TRUE(SpinUntil([&] { return !ticksAt.empty(); }));
-    // A busy machine may delay a setting past 300 ms; even then no tick came early.
-    for (const qint64 at : ticksAt)
-        EXPECT_GE(at, 290);
+        QTimer again;
+        int set = 0;
+        QObject::connect(&again, &QTimer::timeout, [&] {
+            timer.Interval = ++set % 2 ? c.second : c.first;
+            sinceSet.restart();
+        });
+        again.start(100);
+        Spin(1000);
+        again.stop();
+        setting = false;
+        ASSERT_TRUE(SpinUntil([&] { return !ticksAt.empty(); }));
+        if (c.ticksWhileSetting) {
+            EXPECT_GT(ticksWhileSetting, 0);
+        } else {
+            // A busy machine may delay a setting past 300 ms; even then no tick came early.
+            for (const qint64 at : ticksAt)
+                EXPECT_GE(at, 290);
+        }
+    }
 }
 
 TEST(Timer, AnIntervalOfZeroOrLessGivesNoTicksUntilAPositiveOneIsSet) {

@@ -1,7 +1,6 @@
 #include "window/runtime/form.h"
 
 #include <QLayout>
-#include <QPainter>
 #include <QWindow>
 
 #include <algorithm>
@@ -31,18 +30,38 @@ Form::Native::~Native() {
 
 void Form::Native::Resize(int width, int height) {
     canvas = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    canvas.fill(kBackColor);
+    clip = canvas.rect();
+    Reset(clip);
     surface->setFixedSize(canvas.size());
 }
 
+void Form::Native::Reset(const QRect& area) {
+    const QImage* picture = background.data() ? &background.data()->image : nullptr;
+    if (picture) CopyPicture(canvas, area, *picture, 0, 0);
+    const int right = picture ? picture->width() : 0, below = picture ? picture->height() : 0;
+    const int lastX = canvas.width() - 1, lastY = canvas.height() - 1;
+    FillRect(canvas, area, right, 0, lastX, below - 1, kBackColor);
+    FillRect(canvas, area, 0, below, lastX, lastY, kBackColor);
+}
+
 void Form::Native::Expose() {
-    canvas.fill(kBackColor);
-    if (background.data()) {
-        QPainter painter(&canvas);
-        painter.drawImage(0, 0, background.data()->image);
-    }
+    Expose(canvas.rect());
+}
+
+void Form::Native::Expose(const QRect& exposed) {
+    const QRect area = exposed & canvas.rect();
+    if (area.isEmpty()) return;
+    Reset(area);
+    clip = area;
+    painting = true;
     form.Paint();
-    surface->update();
+    painting = false;
+    clip = canvas.rect();
+    surface->update(area);
+}
+
+void Form::Native::Drew(const QRect& changed) {
+    if (!painting && !changed.isEmpty()) surface->update(changed);
 }
 
 void Form::Native::ApplyTop() {
@@ -116,36 +135,26 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
     native_->currentY = y2;
 
     QImage& canvas = native_->canvas;
+    const QRect& clip = native_->clip;
     const int px1 = ToPixels(x1), py1 = ToPixels(y1), px2 = ToPixels(x2), py2 = ToPixels(y2);
     const int left = std::min(px1, px2), right = std::max(px1, px2);
     const int top = std::min(py1, py2), bottom = std::max(py1, py2);
     if (flags & LineFill) {
-        FillRect(canvas, left, top, right - 1, bottom - 1, rgb);
+        native_->Drew(FillRect(canvas, clip, left, top, right - 1, bottom - 1, rgb));
     } else if (flags & LineBox) {
-        FillRect(canvas, left, top, right, top, rgb);
-        FillRect(canvas, left, bottom, right, bottom, rgb);
-        FillRect(canvas, left, top, left, bottom, rgb);
-        FillRect(canvas, right, top, right, bottom, rgb);
+        native_->Drew(FillRect(canvas, clip, left, top, right, top, rgb));
+        native_->Drew(FillRect(canvas, clip, left, bottom, right, bottom, rgb));
+        native_->Drew(FillRect(canvas, clip, left, top, left, bottom, rgb));
+        native_->Drew(FillRect(canvas, clip, right, top, right, bottom, rgb));
     } else {
-        DrawLine(canvas, px1, py1, px2, py2, rgb);
+        native_->Drew(DrawLine(canvas, clip, px1, py1, px2, py2, rgb));
     }
-    native_->surface->update();
 }
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
     if (!picture.data()) return;
-    const QImage& source = picture.data()->image;
-    QImage& canvas = native_->canvas;
-    const int left = ToPixels(x), top = ToPixels(y);
-    // Row by row, clipped to the surface: a tile is copied opaque, pixel for pixel.
-    const int from = std::max(0, -left), to = std::min(source.width(), canvas.width() - left);
-    for (int sy = std::max(0, -top); sy < source.height() && top + sy < canvas.height(); ++sy) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        QRgb* out = reinterpret_cast<QRgb*>(canvas.scanLine(top + sy));
-        for (int sx = from; sx < to; ++sx)
-            out[left + sx] = in[sx] | 0xFF000000u;
-    }
-    native_->surface->update();
+    native_->Drew(CopyPicture(native_->canvas, native_->clip, picture.data()->image, ToPixels(x),
+                              ToPixels(y)));
 }
 
 }  // namespace rt

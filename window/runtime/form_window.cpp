@@ -42,7 +42,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             // The window manager places a window after mapping it; move it only afterwards.
             QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
         }
-        form_.Expose();
+        form_.Expose(ExposedPart(static_cast<QExposeEvent*>(event)));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -68,11 +68,25 @@ Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(f
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // At a device pixel ratio above 1 every logical pixel becomes a crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), form_.canvas);
+    for (const QRect& part : event->region())
+        painter.drawImage(part, form_.canvas, part);
+}
+
+QRect FormWindow::ExposedPart(const QExposeEvent* event) const {
+    // Qt 6 marks QExposeEvent::region() deprecated in favour of paint events, but a widget
+    // window gets none on an exposure: it copies its backing store. Only the event says what
+    // the system uncovered.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion uncovered = event->region();
+    QT_WARNING_POP
+    const QRect whole = form_.surface->rect();
+    if (uncovered.isEmpty()) return whole;
+    return uncovered.boundingRect().translated(-form_.surface->mapTo(this, QPoint())) & whole;
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 // The widgets behind a form: the top-level window and the surface that shows the drawing.
 #pragma once
 
+#include <QExposeEvent>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -19,6 +20,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The part of the surface, in its own pixels, that an exposure of the window uncovered.
+    QRect ExposedPart(const QExposeEvent* event) const;
+
     Form::Native& form_;
 };
 

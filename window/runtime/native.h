@@ -32,17 +32,28 @@ struct Form::Native {
     explicit Native(Form& form);
     ~Native();
 
-    // Resets the surface to the background and raises Paint: what a system exposure does.
+    // What a system exposure does: resets the exposed part of the surface to the background
+    // and raises Paint, whose drawing reaches only that part, then repaints that part alone.
+    // Without an argument the whole surface is exposed.
     void Expose();
+    void Expose(const QRect& exposed);
     // Moves the window to the pending Top, once the window manager has placed it.
     void ApplyTop();
-    // Gives the client area a new size in pixels and clears it.
+    // Gives the client area a new size in pixels and resets it to the background.
     void Resize(int width, int height);
+    // Copies the background into the area of the canvas, and the back colour where it does not
+    // reach.
+    void Reset(const QRect& area);
+    // Schedules the repaint of what a drawing call changed, unless Paint is running, whose
+    // exposure repaints its part once at the end.
+    void Drew(const QRect& changed);
 
     Form& form;
     FormWindow* window = nullptr;  // owns every widget below
     Surface* surface = nullptr;
     QImage canvas;  // the client area, in logical pixels
+    QRect clip;     // where drawing reaches: the canvas, or while Paint runs the part exposed
+    bool painting = false;
     StdPicture icon;
     StdPicture background;
     Color foreColor = vbBlack;

@@ -7,20 +7,28 @@ namespace rt {
 
 namespace {
 
-void SetPixel(QImage& image, int x, int y, QRgb rgb) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, rgb);
+// The first pixel of a row. QImage::scanLine checks for a shared copy on every call; a caller
+// takes bits() once, which detaches once.
+QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
+    return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
 }
 
 }  // namespace
 
-void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb) {
+QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb) {
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    QRect drawn;
     while (x1 != x2 || y1 != y2) {
-        SetPixel(image, x1, y1, rgb);
+        if (clip.contains(x1, y1)) {
+            Row(bits, stride, y1)[x1] = rgb;
+            drawn |= QRect(x1, y1, 1, 1);
+        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -31,19 +39,36 @@ void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb) {
             y1 += sy;
         }
     }
+    return drawn;
 }
 
-void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb rgb) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, image.width() - 1);
-    bottom = std::min(bottom, image.height() - 1);
-    // Wholly left or right of the surface: nothing to fill, and no backward range to std::fill.
-    if (left > right) return;
-    for (int y = top; y <= bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(row + left, row + right + 1, rgb);
+QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
+               QRgb rgb) {
+    // A backward range fills nothing; QRect would turn it round.
+    if (right < left || bottom < top) return QRect();
+    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & clip;
+    if (area.isEmpty()) return QRect();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* const row = Row(bits, stride, y);
+        std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
+    return area;
+}
+
+QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
+    const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
+    if (area.isEmpty()) return QRect();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y - top));
+        QRgb* const out = Row(bits, stride, y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            out[x] = in[x - left] | 0xFF000000u;
+    }
+    return area;
 }
 
 }  // namespace rt

@@ -1,13 +1,19 @@
-// Drawing into an RGB32 image in pixels, clipped to the image: the raster under Line.
+// Drawing into an RGB32 image in pixels, clipped to a rectangle of the image: the raster under
+// Line, PaintPicture and the reset to the background. Each call returns the rectangle it wrote,
+// so that only that much is repainted; it is empty when the call wrote nothing.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 namespace rt {
 
 // Bresenham from (x1, y1) towards (x2, y2), leaving out the last pixel.
-void DrawLine(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb);
+QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb);
 // Fills columns left..right of rows top..bottom.
-void FillRect(QImage& image, int left, int top, int right, int bottom, QRgb rgb);
+QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
+               QRgb rgb);
+// Copies the picture opaque, pixel for pixel, with its top-left corner at (left, top).
+QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
 }  // namespace rt

@@ -12,6 +12,9 @@ void Timer::Native::Restart() {
 Timer::Timer(Form& form)
     : Interval([this] { return native_->interval; },
                [this](const int& ms) {
+                   // Tick sets the interval it already has on every tick; a restart there
+                   // would add each wake-up's lateness to the next step.
+                   if (ms == native_->interval) return;
                    native_->interval = ms;
                    native_->Restart();
                }),

@@ -1,7 +1,8 @@
-// A timer whose Tick event fires every Interval milliseconds while it is enabled. Enabling it,
-// or setting Interval while it is enabled, starts the count afresh. An Interval of 0 or less
-// gives no events and is no error; the timer stays enabled and ticks again once a positive
-// Interval is set.
+// A timer whose Tick event fires every Interval milliseconds while it is enabled, each tick due
+// one Interval after the one before, not after the last wake-up. Enabling it, or setting a new
+// Interval while it is enabled, starts the count afresh; setting the Interval it already has
+// keeps its schedule. An Interval of 0 or less gives no events and is no error; the timer stays
+// enabled and ticks again once a positive Interval is set.
 #pragma once
 
 #include <functional>
