@@ -1,0 +1,254 @@
+// The window repaints only what changed, and what it shows after any sequence of events is what a
+// full repaint shows, pixel for pixel: the picture Repaint builds from the state alone, with the
+// labels and buttons over it.
+#include <QExposeEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "tests/form_fixture.h"
+#include "window/runtime/form_window.h"
+#include "window/runtime/keys.h"
+
+namespace {
+
+double DrawOf(int kind) {
+    return (kind - 0.5) / 7;
+}
+
+// A well with row 20 full but for column 1 and row 19 full but for columns 1 and 2, so that a
+// straight piece dropped upright at the left removes rows.
+const std::vector<std::string> kNearlyFull = {
+    "..########",
+    ".#########",
+};
+
+class RepaintTest : public FormTest {
+protected:
+    rt::FormWindow* Window() { return form->native().window; }
+    QWidget* SurfaceWidget() { return form->native().surface; }
+
+    // What the window has painted and shows: its backing store, on the offscreen platform,
+    // where only the painted parts have changed.
+    QImage Shown() {
+        QCoreApplication::processEvents();
+        const QPixmap all = Window()->screen()->grabWindow(Window()->winId());
+        const QRect surface(SurfaceWidget()->mapTo(Window(), QPoint()), SurfaceWidget()->size());
+        return all.toImage().copy(surface).convertToFormat(QImage::Format_RGB32);
+    }
+    // What a repaint of the whole surface and every control over it draws from the canvas.
+    QImage Rendered() {
+        return SurfaceWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The system uncovers a part of the window, in the window's own pixels.
+    void Uncover(const QRect& part) {
+        QExposeEvent expose{QRegion(part)};
+        QCoreApplication::sendEvent(Window()->windowHandle(), &expose);
+    }
+
+    // One event by its letter: keys < > ^ v, Enter N, Esc Q; t a tick; S Start, E End,
+    // P Stop, C Continue; + and - the level steps, 0..6 a level preset; x a part of the window
+    // uncovered, X all of it, m a minimize and restore.
+    void Apply(char event) {
+        switch (event) {
+            case '<':
+                return form->KeyDown(rt::vbKeyLeft);
+            case '>':
+                return form->KeyDown(rt::vbKeyRight);
+            case '^':
+                return form->KeyDown(rt::vbKeyUp);
+            case 'v':
+                return form->KeyDown(rt::vbKeyDown);
+            case 'N':
+                return form->KeyDown(rt::vbKeyReturn);
+            case 'Q':
+                return form->KeyDown(rt::vbKeyEscape);
+            case 't':
+                // The timer's tick, which comes only while the timer runs.
+                if (form->Timer1.Enabled()) form->Tick();
+                return;
+            case 'S':
+                return form->Start();
+            case 'E':
+                return form->End();
+            case 'P':
+                if (form->SHOP.Enabled()) form->Stop();
+                return;
+            case 'C':
+                if (form->Gotog.Enabled()) form->Continue();
+                return;
+            case '+':
+                return form->LevelUp();
+            case '-':
+                return form->LevelDown();
+            case 'x':
+                // Across the well, the preview and two labels.
+                return Uncover(QRect(120, 30, 250, 200));
+            case 'X':
+                return Uncover(QRect(QPoint(), Window()->size()));
+            case 'm':
+                Window()->showMinimized();
+                QCoreApplication::processEvents();
+                Window()->showNormal();
+                return;
+            default:
+                ASSERT_TRUE(event >= '0' && event <= '6') << event;
+                return form->LevelPreset(event - '0');
+        }
+    }
+
+    // After each event: the window shows what a full repaint of its canvas shows, and the canvas
+    // is what Repaint draws from the state over the background. The full repaint is made after
+    // the comparison, so each event starts from the window as the previous one left it.
+    void ExpectEachStepAsAFullRepaint(const std::string& events) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            Apply(events[i]);
+            const std::string done = events.substr(0, i + 1);
+            const QImage shown = Shown();
+            ASSERT_TRUE(shown == Rendered()) << "the window differs after " << done;
+            const QImage canvas = Surface().copy();
+            form->native().Expose();
+            ASSERT_TRUE(Surface() == canvas) << "the canvas differs after " << done;
+            ASSERT_TRUE(Shown() == shown) << "a full repaint changes the window after " << done;
+        }
+    }
+};
+
+TEST_F(RepaintTest, AfterEveryEventTheWindowShowsWhatAFullRepaintShows) {
+    const struct {
+        const char* name;
+        std::vector<std::string> board;  // set after the events of `before`
+        std::string before;
+        std::vector<double> draws;
+        std::string events;
+    } cases[] = {
+        {"keys", {}, "", {DrawOf(3), DrawOf(5)}, "S<<<<<<>>>>>>>>>>>^^^^^vvv^<>"},
+        {"ticks to a fix and the next piece",
+         {},
+         "",
+         {DrawOf(6), DrawOf(1), DrawOf(7)},
+         "S" + std::string(22, 't') + "<^t"},
+        {"rows removed",
+         kNearlyFull,
+         "S",
+         {DrawOf(3), DrawOf(2), DrawOf(4)},
+         "^<<<<" + std::string(22, 't')},
+        {"the Down key on a resting piece",
+         {},
+         "",
+         {DrawOf(4), DrawOf(2), DrawOf(5)},
+         "S" + std::string(20, 'v') + "vv"},
+        {"stop and continue", {}, "", {DrawOf(1), DrawOf(2)}, "StPt<C>tPCt"},
+        {"Enter, Esc and the commands",
+         {},
+         "",
+         {DrawOf(2), DrawOf(3), DrawOf(4), DrawOf(5)},
+         "NtQtS>tEN"},
+        {"level commands", {}, "", {DrawOf(7), DrawOf(1), DrawOf(2), DrawOf(3)}, "S+t++-S3tS0-"},
+        {"exposures", {}, "", {DrawOf(5), DrawOf(6)}, "XStxt<XmtPxmC"},
+        {"a game to its end",
+         {"..........", "#########.", "#########.", "#########.", "#########."},
+         "S",
+         {DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6)},
+         std::string(90, 't') + "xXmSv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        rt::FeedRandom(c.draws);
+        ExpectEachStepAsAFullRepaint(c.before);
+        if (!c.board.empty()) {
+            std::vector<std::string> rows(20 - c.board.size(), "..........");
+            rows.insert(rows.end(), c.board.begin(), c.board.end());
+            SetBoard(rows);
+            form->native().Expose();
+        }
+        ExpectEachStepAsAFullRepaint(c.events);
+    }
+}
+
+// Long seeded sequences of every event, the level commands and exposures among them.
+TEST_F(RepaintTest, LongRandomSequencesShowWhatAFullRepaintShows) {
+    const std::string alphabet = "<<<>>>^^vvvttttttSEPCNQ+-xXm0123456";
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SetUp();
+        rt::SeedRandom(seed);
+        std::mt19937 pick(seed);
+        std::string events = "S";
+        for (int i = 0; i < 300; ++i)
+            events += alphabet[pick() % alphabet.size()];
+        ExpectEachStepAsAFullRepaint(events);
+    }
+}
+
+// Records the parts of each widget that are painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* surface) {
+        surface->installEventFilter(this);
+        for (QWidget* child : surface->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    std::map<QObject*, QRegion> painted;
+};
+
+// A drawing call repaints the rectangle it wrote and nothing else, so a key or a tick repaints
+// the cells it changed and no label over the background; an exposure repaints only the part it
+// uncovered, though its Paint runs Repaint over the whole picture.
+TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
+    rt::FeedRandom({DrawOf(3), DrawOf(1), DrawOf(2)});
+    form->Start();
+    form->Tick();
+    QCoreApplication::processEvents();
+    const auto pieceCells = [&] {
+        QRegion cells;
+        for (int i = 1; i <= 4; ++i)
+            if (form->CellY(i) > 0) cells += CellRect(form->CellX(i), form->CellY(i));
+        return cells;
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> event;
+        bool movesThePiece;
+        QRect uncovered;  // in the surface's pixels
+    } cases[] = {
+        {"Left", [&] { form->KeyDown(rt::vbKeyLeft); }, true, {}},
+        {"Up", [&] { form->KeyDown(rt::vbKeyUp); }, true, {}},
+        {"a tick", [&] { form->Tick(); }, true, {}},
+        {"an exposure",
+         [&] {
+             const QPoint corner = SurfaceWidget()->mapTo(Window(), QPoint(100, 40));
+             Uncover(QRect(corner, QSize(60, 70)));
+         },
+         false, QRect(100, 40, 60, 70)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRegion before = pieceCells();
+        PaintLog log(SurfaceWidget());
+        c.event();
+        QCoreApplication::processEvents();
+        const QRegion expected = c.movesThePiece ? before + pieceCells() : QRegion(c.uncovered);
+        const QRegion surface = log.painted[SurfaceWidget()];
+        EXPECT_EQ(surface - expected, QRegion()) << "painted beyond what changed";
+        EXPECT_EQ(expected - surface, QRegion()) << "left unpainted what changed";
+        for (rt::Label* label : {&form->Label2, &form->Label4, &form->Label6, &form->Label8})
+            EXPECT_TRUE(log.painted[label->native().label].isEmpty());
+    }
+}
+
+}  // namespace
