@@ -1,67 +1,169 @@
-// What one repaint, one key press and one tick cost, on the offscreen platform.
+// What one event costs the game, through Qt's delivery, painting and flushing, beside the floor:
+// a bare window that repaints one changed square, or all of itself, or copies its picture when
+// uncovered. Runs on the platform the environment names (offscreen unless told), at the device
+// pixel ratio that QT_SCALE_FACTOR gives; bench/run measures both ratios under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QExposeEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
+#include "bench/floor.h"
+#include "bench/startup.h"
 #include "window/form1.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/form_window.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
 
 namespace {
 
-// A well filled with blocks up to row 2, a game running at the top.
-void FillWell(Form1& form) {
-    form.Start();
+// The game shown and started, over a well filled up to row 3 with one gap in row 20.
+std::unique_ptr<Form1> ShownGame() {
+    auto form = std::make_unique<Form1>();
+    form->Load();
+    QCoreApplication::processEvents();
+    form->Start();
     for (int c = 1; c <= 10; ++c)
         for (int r = 3; r <= 20; ++r)
-            form.Board(c, r) = (c + r) % 7 + 1;
-    form.Board(1, 20) = 0;
+            form->Board(c, r) = (c + r) % 7 + 1;
+    form->Board(1, 20) = 0;
+    form->native().Expose();
+    QCoreApplication::processEvents();
+    return form;
 }
 
-void BM_Repaint(benchmark::State& state) {
-    Form1 form;
-    form.Load();
-    FillWell(form);
-    for (auto _ : state)
-        form.native().Expose();
+void Label(benchmark::State& state, QWidget* window) {
+    state.SetLabel("dpr=" + QString::number(window->devicePixelRatio()).toStdString());
 }
-BENCHMARK(BM_Repaint);
 
-void BM_KeyLeftRight(benchmark::State& state) {
-    Form1 form;
-    form.Load();
-    FillWell(form);
+// The system uncovers the whole window.
+void UncoverAll(QWidget* window) {
+    QExposeEvent expose{QRegion(QRect(QPoint(), window->size()))};
+    QCoreApplication::sendEvent(window->windowHandle(), &expose);
+}
+
+void BM_Key(benchmark::State& state) {
+    const auto form = ShownGame();
+    QWidget* window = form->native().window;
     bool left = true;
     for (auto _ : state) {
-        form.KeyDown(left ? rt::vbKeyLeft : rt::vbKeyRight);
+        QKeyEvent press(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::processEvents();
         left = !left;
     }
+    Label(state, window);
 }
-BENCHMARK(BM_KeyLeftRight);
+BENCHMARK(BM_Key);
 
-// A tick that fixes a piece: the fix, the row scan, the redraw of every block and the new piece.
-void BM_FixingTick(benchmark::State& state) {
-    Form1 form;
-    form.Load();
+// A tick that lets the piece fall one row; the piece goes back to the top when it nears the
+// blocks, outside the timing.
+void BM_Tick(benchmark::State& state) {
+    const auto form = ShownGame();
+    for (auto _ : state) {
+        if (form->CellY(2) >= 1) {
+            state.PauseTiming();
+            form->End();
+            form->Start();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        form->Tick();
+        QCoreApplication::processEvents();
+    }
+    Label(state, form->native().window);
+}
+BENCHMARK(BM_Tick);
+
+// A tick that fixes a piece and removes a full row: the fix, the row scan, the well cleared and
+// every block drawn again, the next piece and the counters.
+void BM_RowRemoval(benchmark::State& state) {
+    const auto form = ShownGame();
     for (auto _ : state) {
         state.PauseTiming();
-        FillWell(form);
-        form.Landed = 1;
+        for (int c = 1; c <= 10; ++c)
+            form->Board(c, 20) = c % 7 + 1;
+        form->Board(1, 20) = 0;
+        form->Running = 1;
+        form->CellX = PieceCells{};
+        form->CellY = PieceCells{};
+        for (int i = 1; i <= 4; ++i) {
+            form->CellX(i) = 1;
+            form->CellY(i) = 17 + i - 1;
+        }
+        form->Board(1, 21) = 1;
+        form->Landed = 1;
         state.ResumeTiming();
-        form.Tick();
+        form->Tick();
+        QCoreApplication::processEvents();
     }
+    Label(state, form->native().window);
 }
-BENCHMARK(BM_FixingTick);
+BENCHMARK(BM_RowRemoval);
+
+void BM_Expose(benchmark::State& state) {
+    const auto form = ShownGame();
+    QWidget* window = form->native().window;
+    for (auto _ : state) {
+        UncoverAll(window);
+        QCoreApplication::processEvents();
+    }
+    Label(state, window);
+}
+BENCHMARK(BM_Expose);
+
+std::unique_ptr<FloorWindow> ShownFloor() {
+    auto floor = std::make_unique<FloorWindow>();
+    floor->show();
+    while (!floor->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    return floor;
+}
+
+// What the floor does for an arrow key: repaint the one square that changed; or, for another
+// key, all of itself.
+void BM_FloorKey(benchmark::State& state) {
+    const auto floor = ShownFloor();
+    const bool whole = state.range(0) == 1;
+    bool left = true;
+    for (auto _ : state) {
+        const int key = whole ? Qt::Key_Space : left ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(floor.get(), &press);
+        QCoreApplication::processEvents();
+        left = !left;
+    }
+    Label(state, floor.get());
+}
+BENCHMARK(BM_FloorKey)->ArgName("whole")->Arg(0)->Arg(1);
+
+void BM_FloorExpose(benchmark::State& state) {
+    const auto floor = ShownFloor();
+    for (auto _ : state) {
+        UncoverAll(floor.get());
+        QCoreApplication::processEvents();
+    }
+    Label(state, floor.get());
+}
+BENCHMARK(BM_FloorExpose);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A start-up probe is a fresh process of this program that runs one window to its first
+    // frame and reports.
+    if (argc >= 2 && std::strncmp(argv[1], "--probe=", 8) == 0) return RunProbe(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    rt::SeedRandom(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

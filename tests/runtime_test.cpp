@@ -7,8 +7,10 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QExposeEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -877,6 +879,37 @@ TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
     // And the window shows the surface.
     QCoreApplication::processEvents();
     EXPECT_EQ(form.native().surface->grab().toImage().convertToFormat(painted.format()), painted);
+}
+
+// Paint's drawing reaches only the part exposed, and the window then shows the canvas: what Paint
+// changed is painted again, and the system's copy of the rest stays.
+TEST(Paint, AnExposureDrawsAndShowsOnlyThePartUncovered) {
+    TestForm form(600, 450);
+    rt::Color ink = 0xFF0000;
+    form.onPaint = [&] { form.Line(L | F | C, 0, 0, 600, 450, ink); };
+    form.ShowActive();
+    QWidget* surface = form.native().surface;
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QRect place(surface->mapTo(form.Window(), QPoint()), surface->size());
+        return form.Window()
+            ->screen()
+            ->grabWindow(form.Window()->winId())
+            .toImage()
+            .copy(place)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(shown(), form.Canvas());
+
+    ink = 0x0000FF;
+    const QRect part(10, 5, 12, 8);  // in the surface's pixels
+    QExposeEvent expose{QRegion(part.translated(surface->mapTo(form.Window(), QPoint())))};
+    QCoreApplication::sendEvent(form.Window()->windowHandle(), &expose);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(ColorAt(form.Canvas(), x, y), part.contains(x, y) ? 0x0000FF : 0xFF0000)
+                << x << ", " << y;
+    EXPECT_EQ(shown(), form.Canvas());
 }
 
 // At a device pixel ratio of 2 every logical pixel is a 2 × 2 block of its own colour: no

@@ -30,6 +30,7 @@ Form::Native::~Native() {
 
 void Form::Native::Resize(int width, int height) {
     canvas = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    before = QImage(canvas.size(), QImage::Format_RGB32);
     clip = canvas.rect();
     Reset(clip);
     surface->setFixedSize(canvas.size());
@@ -51,17 +52,33 @@ void Form::Native::Expose() {
 void Form::Native::Expose(const QRect& exposed) {
     const QRect area = exposed & canvas.rect();
     if (area.isEmpty()) return;
+    if (shown) CopyPicture(before, area, canvas, 0, 0);
     Reset(area);
     clip = area;
     painting = true;
     form.Paint();
     painting = false;
     clip = canvas.rect();
-    surface->update(area);
+    surface->update(shown ? Differences(before, canvas, area) : area);
 }
 
 void Form::Native::Drew(const QRect& changed) {
-    if (!painting && !changed.isEmpty()) surface->update(changed);
+    if (painting || changed.isEmpty()) return;
+    QRect joined = changed;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = changes.begin(); it != changes.end();) {
+            if (it->adjusted(-1, -1, 1, 1).intersects(joined)) {
+                joined |= *it;
+                it = changes.erase(it);
+                grew = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    changes.push_back(joined);
+    surface->update(joined);
 }
 
 void Form::Native::ApplyTop() {

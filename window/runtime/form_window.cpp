@@ -69,6 +69,8 @@ Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(f
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+    form_.changes.clear();
+    form_.shown = true;
     QPainter painter(this);
     // At a device pixel ratio above 1 every logical pixel becomes a crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "window/runtime/form.h"
 #include "window/runtime/image.h"
@@ -33,8 +34,9 @@ struct Form::Native {
     ~Native();
 
     // What a system exposure does: resets the exposed part of the surface to the background
-    // and raises Paint, whose drawing reaches only that part, then repaints that part alone.
-    // Without an argument the whole surface is exposed.
+    // and raises Paint, whose drawing reaches only that part. The system keeps what the window
+    // showed, so of that part only the pixels that Paint left different are painted again; all
+    // of it on the first exposure. Without an argument the whole surface is exposed.
     void Expose();
     void Expose(const QRect& exposed);
     // Moves the window to the pending Top, once the window manager has placed it.
@@ -45,7 +47,9 @@ struct Form::Native {
     // reach.
     void Reset(const QRect& area);
     // Schedules the repaint of what a drawing call changed, unless Paint is running, whose
-    // exposure repaints its part once at the end.
+    // exposure repaints its part once at the end. Touching changes, such as the cells of a piece
+    // erased and drawn again, join into one rectangle: painting and flushing cost most per
+    // rectangle and little per pixel.
     void Drew(const QRect& changed);
 
     Form& form;
@@ -54,6 +58,9 @@ struct Form::Native {
     QImage canvas;  // the client area, in logical pixels
     QRect clip;     // where drawing reaches: the canvas, or while Paint runs the part exposed
     bool painting = false;
+    std::vector<QRect> changes;  // scheduled since the surface last painted, none touching
+    bool shown = false;          // the surface has been painted at least once
+    QImage before;               // the exposed part as it was, while Paint runs
     StdPicture icon;
     StdPicture background;
     Color foreColor = vbBlack;

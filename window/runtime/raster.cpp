@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace rt {
 
@@ -69,6 +70,23 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
             out[x] = in[x - left] | 0xFF000000u;
     }
     return area;
+}
+
+QRect Differences(const QImage& a, const QImage& b, const QRect& area) {
+    QRect differ;
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowA + area.left(), rowB + area.left(), bytes) == 0) continue;
+        int first = area.left(), last = area.right();
+        while (rowA[first] == rowB[first])
+            ++first;
+        while (rowA[last] == rowB[last])
+            --last;
+        differ |= QRect(first, y, last - first + 1, 1);
+    }
+    return differ;
 }
 
 }  // namespace rt

@@ -16,4 +16,8 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 // Copies the picture opaque, pixel for pixel, with its top-left corner at (left, top).
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
+// The smallest rectangle of the area that holds every pixel in which two images of one size
+// differ; empty when they agree.
+QRect Differences(const QImage& a, const QImage& b, const QRect& area);
+
 }  // namespace rt

@@ -1,0 +1,173 @@
+#include "bench/startup.h"
+
+#include <benchmark/benchmark.h>
+#include <linux/perf_event.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "bench/floor.h"
+#include "window/form1.h"
+#include "window/runtime/application.h"
+#include "window/runtime/form_window.h"
+#include "window/runtime/native.h"
+
+namespace {
+
+struct Report {
+    long long instructions = -1;  // user space, from the launch; -1 when not counted
+    long long cpuNs = 0;
+};
+
+// Reports once the first paint of the watched widget has been flushed: the event that painted
+// it is over when a zero timer fires.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget* widget, int reportFd, int counterFd)
+        : reportFd_(reportFd), counterFd_(counterFd) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] { Send(); });
+        }
+        return false;
+    }
+
+private:
+    void Send() const {
+        Report report;
+        if (counterFd_ >= 0 && read(counterFd_, &report.instructions, sizeof report.instructions) !=
+                                   sizeof report.instructions)
+            report.instructions = -1;
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        report.cpuNs = cpu.tv_sec * 1000000000LL + cpu.tv_nsec;
+        if (write(reportFd_, &report, sizeof report) != sizeof report) _exit(2);
+        _exit(0);
+    }
+
+    int reportFd_, counterFd_;
+    bool seen_ = false;
+};
+
+struct Launch {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double instructions = -1;
+    double maxRssMb = 0;
+};
+
+// Counts the user-space instructions of the process from its next exec; -1 if the system
+// gives no counter. Called in the child between fork and exec.
+int InstructionCounter() {
+    perf_event_attr attr{};
+    attr.size = sizeof attr;
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.disabled = 1;
+    attr.enable_on_exec = 1;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    return static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+}
+
+Launch LaunchProbe(const char* which) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) std::abort();
+    const std::string probe = std::string("--probe=") + which;
+    const std::string reportFd = std::to_string(pipeFds[1]);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        const std::string counterFd = std::to_string(InstructionCounter());
+        execl("/proc/self/exe", "varnel", probe.c_str(), reportFd.c_str(), counterFd.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    Report report;
+    const bool reported = read(pipeFds[0], &report, sizeof report) == sizeof report;
+    const auto end = std::chrono::steady_clock::now();
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!reported) std::abort();
+    Launch launch;
+    launch.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
+    launch.cpuMs = report.cpuNs / 1e6;
+    launch.instructions = static_cast<double>(report.instructions);
+    launch.maxRssMb = usage.ru_maxrss / 1024.0;
+    return launch;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void BM_Startup(benchmark::State& state) {
+    std::vector<Launch> games, floors;
+    bool gameFirst = true;
+    for (auto _ : state) {
+        if (gameFirst) games.push_back(LaunchProbe("game"));
+        floors.push_back(LaunchProbe("floor"));
+        if (!gameFirst) games.push_back(LaunchProbe("game"));
+        gameFirst = !gameFirst;
+    }
+    const auto report = [&](const char* name, double Launch::*figure, double scale) {
+        std::vector<double> game, floor, ratio;
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            game.push_back(games[i].*figure * scale);
+            floor.push_back(floors[i].*figure * scale);
+            ratio.push_back(games[i].*figure / floors[i].*figure);
+        }
+        state.counters[std::string(name) + "_game"] = Median(game);
+        state.counters[std::string(name) + "_floor"] = Median(floor);
+        state.counters[std::string(name) + "_ratio"] = Median(ratio);
+    };
+    report("launch_ms", &Launch::wallMs, 1);
+    report("cpu_ms", &Launch::cpuMs, 1);
+    if (games.front().instructions > 0) report("Minstr", &Launch::instructions, 1e-6);
+    report("maxrss_MB", &Launch::maxRssMb, 1);
+}
+BENCHMARK(BM_Startup)->Iterations(12)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int RunProbe(int argc, char** argv) {
+    if (argc < 4) return 2;
+    const int reportFd = std::atoi(argv[2]);
+    const int counterFd = std::atoi(argv[3]);
+    // As the game's main does: Qt is handed only the program's name.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    if (std::strcmp(argv[1], "--probe=game") == 0) {
+        rt::Application app(qtArgc, qtArgv);
+        Form1 form;
+        FirstFrame first(form.native().surface, reportFd, counterFd);
+        return app.Run(form);
+    }
+    QApplication app(qtArgc, qtArgv);
+    FloorWindow floor;
+    FirstFrame first(floor.picture(), reportFd, counterFd);
+    floor.show();
+    return app.exec();
+}
