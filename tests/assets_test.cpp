@@ -490,13 +490,32 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST(Background, IsA606By600ColourJpeg) {
-    QFile file(AssetPath("background.jpg"));
+// The program keeps only the part of the 606 x 600 design that its client area shows, stored so
+// that it can use the pixels where they lie: a top-down 32-bit bitmap with its pixels at a 4-byte
+// boundary of the file.
+TEST(Background, IsTheShownPartOfTheDesignAsATopDown32BitBitmap) {
+    QFile file(AssetPath("background.bmp"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(3).startsWith("\xFF\xD8\xFF"));
-    const QImage img = LoadAsset("background.jpg");
-    ASSERT_EQ(img.size(), QSize(606, 600));
-    EXPECT_FALSE(img.isGrayscale());
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    const auto field = [&](int at, int size) {
+        qint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    EXPECT_EQ(field(10, 4) % 4, 0);                // where the pixels start
+    EXPECT_EQ(field(18, 4), 432);                  // width
+    EXPECT_EQ(field(22, 4), 0x100000000LL - 523);  // height, negative: top-down
+    EXPECT_EQ(field(28, 2), 32);                   // bits per pixel
+    EXPECT_EQ(field(30, 4), 0);                    // no compression
+    EXPECT_EQ(bytes.size(), field(10, 4) + 432 * 523 * 4);
+    const QImage design = assetgen::Background();
+    ASSERT_EQ(design.size(), QSize(606, 600));
+    EXPECT_FALSE(design.isGrayscale());
+    EXPECT_EQ(LoadAsset("background.bmp").convertToFormat(QImage::Format_RGB32),
+              design.copy(0, 0, 432, 523).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Background, EveryLabelStaysReadable) {
@@ -508,8 +527,8 @@ TEST(Background, EveryLabelStaysReadable) {
         {207, 0x0000FF}, {246, 0xC00000}, {285, 0x00FF00}, {318, 0xC00000},
         {351, 0xFF00FF}, {387, 0xC00000}, {426, 0xC00000}, {468, 0xFFFFFF},
     };
-    const QImage img = LoadAsset("background.jpg").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(img.size(), QSize(606, 600));
+    const QImage img = LoadAsset("background.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(432, 523));
     for (const Label& label : labels) {
         SCOPED_TRACE("label at " + std::to_string(label.top));
         double worst = 21;
@@ -544,7 +563,7 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
     QStringList names;
     for (const assetgen::Picture& p : pictures)
         names << p.file;
-    QStringList expected = {"background.jpg", "continue.png", "cur_continue.png", "cur_end.png",
+    QStringList expected = {"background.bmp", "continue.png", "cur_continue.png", "cur_end.png",
                             "cur_exit.png",   "cur_hand.png", "cur_stop.png",     "empty.bmp",
                             "end.png",        "exit.png",     "faster.png",       "icon.png",
                             "slower.png",     "start.png",    "stop.png"};
@@ -559,27 +578,6 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
         const QImage drawn = p.image.convertToFormat(QImage::Format_ARGB32);
         const QImage committed = LoadAsset(p.file).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(committed.size(), drawn.size());
-        if (p.file.endsWith(".jpg")) {
-            // Compression blurs a little everywhere; a changed drawing moves some 8 x 8 block a
-            // lot, even for a one-pixel shift of an edge.
-            double worstBlock = 0;
-            for (int by = 0; by + 8 <= drawn.height(); by += 8) {
-                for (int bx = 0; bx + 8 <= drawn.width(); bx += 8) {
-                    int sum = 0;
-                    for (int y = by; y < by + 8; ++y) {
-                        for (int x = bx; x < bx + 8; ++x) {
-                            const QRgb a = drawn.pixel(x, y);
-                            const QRgb b = committed.pixel(x, y);
-                            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                                   std::abs(qBlue(a) - qBlue(b));
-                        }
-                    }
-                    worstBlock = std::max(worstBlock, sum / (64.0 * 3));
-                }
-            }
-            EXPECT_LT(worstBlock, 12.0) << "run assetgen assets/ and commit the result";
-            continue;
-        }
         EXPECT_EQ(DifferingPixels(drawn, committed), 0)
             << "run assetgen assets/ and commit the result";
     }
@@ -618,7 +616,7 @@ TEST(Generator, EveryFileIsEmbedded) {
     EXPECT_TRUE(listing.contains("<qresource prefix=\"/\">"));
     for (const assetgen::Picture& p : assetgen::AllPictures()) {
         SCOPED_TRACE(p.file.toStdString());
-        EXPECT_TRUE(listing.contains("<file>" + p.file + "</file>"));
+        EXPECT_TRUE(listing.contains(">" + p.file + "</file>"));
         const QImage embedded(":/" + p.file);
         ASSERT_FALSE(embedded.isNull());
         EXPECT_EQ(embedded, LoadAsset(p.file));

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QResource>
 
 #include <cstdlib>
 #include <functional>
@@ -589,6 +590,19 @@ TEST_F(WindowTest, ExposedWindowShowsTheFramesOverTheBackground) {
     for (int c = 13; c <= 16; ++c)
         for (int r = 1; r <= 5; ++r)
             EXPECT_TRUE(CellEmpty(c, r)) << c << ", " << r;
+}
+
+// Start-up decodes no background: the picture is the embedded bitmap's own bytes, and it holds
+// only the part that the client area shows, which is exactly what the surface starts from.
+TEST_F(WindowTest, TheBackgroundIsUsedWhereItLiesAndHoldsWhatShows) {
+    const QResource embedded(":/background.bmp");
+    ASSERT_TRUE(embedded.isValid());
+    const QImage& background = form->native().background.data()->image;
+    const uchar* from = embedded.data();
+    EXPECT_GE(background.constBits(), from);
+    EXPECT_LT(background.constBits(), from + embedded.size());
+    EXPECT_EQ(background.size(), Surface().size());
+    EXPECT_EQ(background, QImage(":/background.bmp").convertToFormat(background.format()));
 }
 
 TEST_F(WindowTest, PrIShowsTheCountersAsPlainDigits) {

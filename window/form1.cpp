@@ -28,7 +28,7 @@ Form1::Form1() {
     Caption = "Varnel";
     SetClientSize(6480, 7845);
     ForeColor = rt::vbBlack;
-    Picture = rt::LoadPicture(":/background.jpg");
+    Picture = rt::LoadPicture(":/background.bmp");
     Icon = rt::LoadPicture(":/icon.png");
 
     for (int k = 0; k < 8; ++k) {

@@ -258,7 +258,7 @@ window_hint() {
 # Pictures are compared with ImageMagick; a region of a file is read as FILE[WxH+X+Y].
 
 E2E_ASSETS=${E2E_ASSETS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)}
-E2E_TOLERANCE=${E2E_TOLERANCE:-8} # per channel, out of 255: JPEG decoders may round differently
+E2E_TOLERANCE=${E2E_TOLERANCE:-8} # per channel, out of 255: the tiles and the background are exact; the slack is for the screen grab
 
 # client_crop FILE X Y W H — a screenshot of a part of the client area.
 client_crop() {
@@ -287,7 +287,7 @@ near_picture() {
 # its picture over the background picture, as the window composes it.
 button_look() {
     local out=$E2E_TMP/look-$1-$2-$3.png
-    [[ -s $out ]] || convert "$E2E_ASSETS/background.jpg[32x32+$2+$3]" +repage "$E2E_ASSETS/$1.png" \
+    [[ -s $out ]] || convert "$E2E_ASSETS/background.bmp[32x32+$2+$3]" +repage "$E2E_ASSETS/$1.png" \
         -composite -depth 8 "$out" || fail "cannot compose $1 over the background"
     printf '%s\n' "$out"
 }
@@ -301,7 +301,7 @@ shows_button() {
 # shows_background X Y W H — true when that part of the client area shows the bare background picture.
 shows_background() {
     client_crop "$E2E_TMP/bare.png" "$@"
-    near_picture "$E2E_TMP/bare.png" "$E2E_ASSETS/background.jpg[$3x$4+$1+$2]"
+    near_picture "$E2E_TMP/bare.png" "$E2E_ASSETS/background.bmp[$3x$4+$1+$2]"
 }
 
 # expect_button NAME X Y — waits until the button NAME shows at client (X, Y), else fails.

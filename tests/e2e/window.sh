@@ -47,7 +47,7 @@ expect_no_button 375 201 # Slower
 # level's "1" covers as many pixels as that face draws, which the CJK serif's taller digits do not.
 ink_box() { grep -o '^[0-9]*x[0-9]*' <<<"$1"; }
 client_crop "$E2E_OUT/window-level.png" 285 246 80 29
-shown=$(ink_box "$(convert "$E2E_OUT/window-level.png" "$E2E_ASSETS/background.jpg[80x29+285+246]" \
+shown=$(ink_box "$(convert "$E2E_OUT/window-level.png" "$E2E_ASSETS/background.bmp[80x29+285+246]" \
     -compose difference -composite -colorspace gray -threshold 20% -format '%@' info:)")
 times=$(fc-match -f '%{file}' 'Times New Roman:bold') || fail "fc-match gives no face for Times New Roman"
 want=$(ink_box "$(convert -background white -fill black -font "$times" -pointsize 18 -density 96 label:1 \
