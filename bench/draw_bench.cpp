@@ -9,9 +9,11 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "bench/floor.h"
 #include "bench/startup.h"
@@ -116,6 +118,41 @@ void BM_Expose(benchmark::State& state) {
     Label(state, window);
 }
 BENCHMARK(BM_Expose);
+
+// How long a gravity step lasts on the real timer against its due interval, 800 - 20 x Level ms:
+// the mean of ten steps at each level, and how far it is off in percent.
+void BM_GravityStep(benchmark::State& state) {
+    constexpr int kSteps = 10;
+    const int level = static_cast<int>(state.range(0));
+    const auto form = std::make_unique<Form1>();
+    form->Load();
+    form->Level = level;
+    form->Start();
+    std::vector<std::chrono::steady_clock::time_point> ticks;
+    form->Timer1.Tick = [&] {
+        ticks.push_back(std::chrono::steady_clock::now());
+        form->Tick();
+    };
+    for (auto _ : state) {
+        // The first tick sets the level's interval, which starts the count afresh from there.
+        ticks.clear();
+        while (ticks.size() <= kSteps)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double mean =
+        std::chrono::duration<double, std::milli>(ticks.back() - ticks.front()).count() / kSteps;
+    const double due = 800 - 20 * level;
+    state.counters["step_ms"] = mean;
+    state.counters["due_ms"] = due;
+    state.counters["off_pct"] = 100 * (mean - due) / due;
+}
+BENCHMARK(BM_GravityStep)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<FloorWindow> ShownFloor() {
     auto floor = std::make_unique<FloorWindow>();
