@@ -64,6 +64,8 @@ void Form::Native::Expose(const QRect& exposed) {
 
 void Form::Native::Drew(const QRect& changed) {
     if (painting || changed.isEmpty()) return;
+    for (const QRect& scheduled : changes)
+        if (scheduled.contains(changed)) return;
     QRect joined = changed;
     for (bool grew = true; grew;) {
         grew = false;

@@ -63,11 +63,19 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
+    const bool opaque = picture.format() == QImage::Format_RGB32;
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y - top));
-        QRgb* const out = Row(bits, stride, y);
-        for (int x = area.left(); x <= area.right(); ++x)
-            out[x] = in[x - left] | 0xFF000000u;
+        const QRgb* const in =
+            reinterpret_cast<const QRgb*>(picture.constScanLine(y - top)) + (area.left() - left);
+        QRgb* const out = Row(bits, stride, y) + area.left();
+        if (opaque) {
+            std::memcpy(out, in, bytes);
+            continue;
+        }
+        for (int i = 0; i < area.width(); ++i)
+            out[i] = in[i] | 0xFF000000u;
     }
     return area;
 }
