@@ -160,7 +160,7 @@ int RunProbe(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     if (std::strcmp(argv[1], "--probe=game") == 0) {
-        rt::Application app(qtArgc, qtArgv);
+        rt::Application app(qtArgc, qtArgv, "varnel", "org.varnel.Varnel");
         Form1 form;
         FirstFrame first(form.native().surface, reportFd, counterFd);
         return app.Run(form);
