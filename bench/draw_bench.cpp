@@ -9,14 +9,18 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "bench/floor.h"
 #include "bench/startup.h"
+#include "bench/stats.h"
 #include "window/form1.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/native.h"
@@ -189,6 +193,64 @@ void BM_FloorExpose(benchmark::State& state) {
     Label(state, floor.get());
 }
 BENCHMARK(BM_FloorExpose);
+
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// The game's event and the floor's in turn, in one run, each timed in the main thread's CPU
+// time; the counters are the medians and the median of each pair's ratio, so that a machine whose
+// load drifts still compares like with like.
+void SideBySide(benchmark::State& state, const std::function<void()>& game,
+                const std::function<void()>& floor) {
+    std::vector<double> games, floors, ratios;
+    for (auto _ : state) {
+        const double start = ThreadCpuMicroseconds();
+        game();
+        QCoreApplication::processEvents();
+        const double between = ThreadCpuMicroseconds();
+        floor();
+        QCoreApplication::processEvents();
+        const double end = ThreadCpuMicroseconds();
+        games.push_back(between - start);
+        floors.push_back(end - between);
+        ratios.push_back((between - start) / (end - between));
+    }
+    state.counters["game_us"] = Median(games);
+    state.counters["floor_us"] = Median(floors);
+    state.counters["ratio"] = Median(ratios);
+}
+
+// An arrow key beside the floor's, which repaints one square.
+void BM_KeyBesideFloor(benchmark::State& state) {
+    const auto form = ShownGame();
+    const auto floor = ShownFloor();
+    bool left = true;
+    const auto press = [&left](QWidget* window) {
+        QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &key);
+    };
+    SideBySide(
+        state, [&] { press(form->native().window); },
+        [&] {
+            press(floor.get());
+            left = !left;
+        });
+    Label(state, floor.get());
+}
+BENCHMARK(BM_KeyBesideFloor);
+
+// The whole window uncovered beside the floor's, which copies its picture.
+void BM_ExposeBesideFloor(benchmark::State& state) {
+    const auto form = ShownGame();
+    const auto floor = ShownFloor();
+    SideBySide(
+        state, [&] { UncoverAll(form->native().window); }, [&] { UncoverAll(floor.get()); });
+    Label(state, floor.get());
+}
+BENCHMARK(BM_ExposeBesideFloor);
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "bench/floor.h"
+#include "bench/stats.h"
 #include "window/form1.h"
 #include "window/runtime/application.h"
 #include "window/runtime/form_window.h"
@@ -115,12 +115,6 @@ Launch LaunchProbe(const char* which) {
     launch.instructions = static_cast<double>(report.instructions);
     launch.maxRssMb = usage.ru_maxrss / 1024.0;
     return launch;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void BM_Startup(benchmark::State& state) {

@@ -52,7 +52,11 @@ void Form::Native::Expose() {
 void Form::Native::Expose(const QRect& exposed) {
     const QRect area = exposed & canvas.rect();
     if (area.isEmpty()) return;
-    if (shown) CopyPicture(before, area, canvas, 0, 0);
+    // The whole surface is reset in full, so the canvas may trade places with the copy.
+    if (shown && area == canvas.rect())
+        canvas.swap(before);
+    else if (shown)
+        CopyPicture(before, area, canvas, 0, 0);
     Reset(area);
     clip = area;
     painting = true;
