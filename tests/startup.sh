@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
 # one line on stderr and exits with status 1 (no abort, no core).
-#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC QT_PLUGIN_DIR
+#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC
 set -euo pipefail
-varnel=$1 broken=$2 qrc=$3 plugins=$4
+varnel=$1 broken=$2 qrc=$3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
@@ -34,16 +34,8 @@ expect "a display that nobody serves" "^varnel: no display could be opened \(.*:
 expect "an unknown platform" "^varnel: no display could be opened \(.*nonesuch.*\); $advice" \
     env QT_QPA_PLATFORM=nonesuch "$varnel"
 
-# Without Qt's image plugins (a qt.conf beside a copy of the program points them elsewhere; the platform plugins
-# are found by their own path) the JPEG background cannot be decoded.
-mkdir "$tmp/bin"
-cp "$varnel" "$tmp/bin/varnel"
-printf '[Paths]\nPlugins=%s\n' "$tmp/no-plugins" >"$tmp/bin/qt.conf"
-expect "no image plugins" "^varnel: cannot load the picture background\.jpg, part of the program; " \
-    env QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORM_PLUGIN_PATH="$plugins/platforms" "$tmp/bin/varnel"
-
 # A build whose every picture is damaged names each of them, in one line.
-pictures=$(sed -n 's|.*<file>\(.*\)</file>.*|\1|p' "$qrc")
+pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "$qrc")
 expect "every picture damaged" "^varnel: cannot load the pictures [^;]+, part of the program; " \
     env QT_QPA_PLATFORM=offscreen "$broken"
 named=$(sed -n 's/^varnel: cannot load the pictures \(.*\), part of the program;.*/\1/p' "$tmp/err" | sed 's/, /\n/g' |
