@@ -1,6 +1,7 @@
 #include "window/runtime/raster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,13 @@ QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
 }  // namespace
 
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb) {
+    // Straight across or down, the line is a one-pixel box without its last pixel.
+    if (y1 == y2 && x1 != x2)
+        return x1 < x2 ? FillRect(image, clip, x1, y1, x2 - 1, y1, rgb)
+                       : FillRect(image, clip, x2 + 1, y1, x1, y1, rgb);
+    if (x1 == x2 && y1 != y2)
+        return y1 < y2 ? FillRect(image, clip, x1, y1, x1, y2 - 1, rgb)
+                       : FillRect(image, clip, x1, y2 + 1, x1, y1, rgb);
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -24,11 +32,14 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
     int err = dx + dy;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    QRect drawn;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     while (x1 != x2 || y1 != y2) {
         if (clip.contains(x1, y1)) {
             Row(bits, stride, y1)[x1] = rgb;
-            drawn |= QRect(x1, y1, 1, 1);
+            left = std::min(left, x1);
+            right = std::max(right, x1);
+            top = std::min(top, y1);
+            bottom = std::max(bottom, y1);
         }
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -40,7 +51,7 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
             y1 += sy;
         }
     }
-    return drawn;
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
