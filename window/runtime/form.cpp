@@ -68,6 +68,7 @@ void Form::Native::Expose(const QRect& exposed) {
 
 void Form::Native::Drew(const QRect& changed) {
     if (painting || changed.isEmpty()) return;
+    const bool first = changes.empty();
     for (const QRect& scheduled : changes)
         if (scheduled.contains(changed)) return;
     QRect joined = changed;
@@ -84,7 +85,13 @@ void Form::Native::Drew(const QRect& changed) {
         }
     }
     changes.push_back(joined);
-    surface->update(joined);
+    if (first) surface->update(joined);
+}
+
+void Form::Native::HandChanges() {
+    for (const QRect& changed : changes)
+        surface->update(changed);
+    changes.clear();
 }
 
 void Form::Native::ApplyTop() {

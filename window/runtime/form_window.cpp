@@ -32,6 +32,8 @@ bool FormWindow::event(QEvent* event) {
         if (code != 0) form_.form.KeyDown(code);
         return true;
     }
+    // Qt is about to repaint what it was asked to: the changes since the request join it.
+    if (event->type() == QEvent::UpdateRequest) form_.HandChanges();
     return QMainWindow::event(event);
 }
 
@@ -42,6 +44,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             // The window manager places a window after mapping it; move it only afterwards.
             QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
         }
+        // Changes made while the window could not be repainted go with the exposure's.
+        form_.HandChanges();
         form_.Expose(ExposedPart(static_cast<QExposeEvent*>(event)));
     }
     return QMainWindow::eventFilter(watched, event);
@@ -69,7 +73,6 @@ Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(f
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-    form_.changes.clear();
     form_.shown = true;
     QPainter painter(this);
     // At a device pixel ratio above 1 every logical pixel becomes a crisp block.

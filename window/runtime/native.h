@@ -49,8 +49,12 @@ struct Form::Native {
     // Schedules the repaint of what a drawing call changed, unless Paint is running, whose
     // exposure repaints its part once at the end. Touching changes, such as the cells of a piece
     // erased and drawn again, join into one rectangle: painting and flushing cost most per
-    // rectangle and little per pixel.
+    // rectangle and little per pixel. The first change asks Qt for a repaint at once; the rest
+    // are handed over when Qt serves it, as each request costs more than a cell's pixels.
     void Drew(const QRect& changed);
+    // Hands the changes joined since the last hand-over to Qt, for the repaint it is about to
+    // make.
+    void HandChanges();
 
     Form& form;
     FormWindow* window = nullptr;  // owns every widget below
@@ -58,7 +62,7 @@ struct Form::Native {
     QImage canvas;  // the client area, in logical pixels
     QRect clip;     // where drawing reaches: the canvas, or while Paint runs the part exposed
     bool painting = false;
-    std::vector<QRect> changes;  // scheduled since the surface last painted, none touching
+    std::vector<QRect> changes;  // drawn since the last hand-over, none touching
     bool shown = false;          // the surface has been painted at least once
     QImage before;               // the exposed part as it was, while Paint runs
     StdPicture icon;
