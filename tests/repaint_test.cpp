@@ -35,9 +35,10 @@ protected:
     QWidget* SurfaceWidget() { return form->native().surface; }
 
     // What the window has painted and shows: its backing store, on the offscreen platform,
-    // where only the painted parts have changed.
+    // where only the painted parts have changed. Posted events alone are delivered, so that the
+    // game's own timer cannot tick between the painting and the comparison on a slow build.
     QImage Shown() {
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         const QPixmap all = Window()->screen()->grabWindow(Window()->winId());
         const QRect surface(SurfaceWidget()->mapTo(Window(), QPoint()), SurfaceWidget()->size());
         return all.toImage().copy(surface).convertToFormat(QImage::Format_RGB32);
