@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one event costs the game, through Qt's delivery, painting and flushing, beside the floor:
 // a bare window that repaints one changed square, or all of itself, or copies its picture when
 // uncovered. Runs on the platform the environment names (offscreen unless told), at the device

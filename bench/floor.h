@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor that the game's costs are measured against: a bare Qt window of the game's client
 // size with the same menu bar, whose one widget only copies a picture made in memory.
 #pragma once

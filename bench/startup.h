@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up measured against the floor: each run launches this program afresh twice, once as the
 // game and once as the bare window, in alternating order, and times each from the launch to its
 // first full frame. The counters are medians over the runs; the ratios are medians of each

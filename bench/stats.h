@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The median that the benchmarks report, so that one slow run of a busy machine moves nothing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's load event and the commands that govern a game, with the enabled and visible
 // states of the menu items and picture buttons that go with them.
 #include "window/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The speed level: one step up or down, or one of seven presets. Every level command ends the
 // current game; the new level applies to the game that the next Start begins.
 #include "window/form1.h"

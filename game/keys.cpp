@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard: Enter and Esc start and end a game at any time; while a game runs the arrows
 // shift, push down, lock and turn the active piece. Each arrow erases the piece, changes its
 // cells, and draws it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The active piece's cells: the layouts of the seven kinds, laying cells 1, 3 and 4 out around
 // the pivot, cell 2, and the test of whether a cell can fall.
 #pragma once

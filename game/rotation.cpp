@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning the active piece a quarter turn about its pivot when the clearance tests allow it.
 #include "game/piece.h"
 #include "window/form1.h"

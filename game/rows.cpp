@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Removing full rows, scoring them, and ending the game when the piece just fixed lies with a
 // cell in the top row or above the well.
 #include "window/form1.h"

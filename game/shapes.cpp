@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying a piece out around its pivot and drawing it, and choosing a kind at random.
 #include "game/piece.h"
 #include "window/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game state: the well with its fixed blocks, the active piece, the next kind, the landing
 // flags, the running flag and the counters. It belongs to the window and lives as long as it.
 #pragma once

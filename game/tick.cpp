@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step of gravity. A piece that a tick finds blocked below only rests; the next tick fixes
 // it if it is still blocked, so between the two the player may still move or turn it.
 #include <algorithm>

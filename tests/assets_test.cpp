@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed pictures: their exact tile pixels, their palettes, the readability of the labels
 // over the background, and that the generator still draws them as committed.
 

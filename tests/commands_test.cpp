@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands and the control states that go with them, driven through the real menu items,
 // picture buttons and keys; the speed level; and Repaint's rebuilding of the picture.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of the window can be drawn by the font that shows it. Without a font that has the
 // Chinese glyphs, captions and menus show empty boxes and nothing else notices.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Form1 on the offscreen platform, loaded as at start-up, with helpers that set a board from
 // rows of text and read the pixels of the window's surface.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game is built hardened: hardening-check passes every line that a Debian 12 binary can pass. Control flow
 # integrity cannot: Debian 12's C start files carry no CET note, so no program linked with them gets one (ls
 # fails that line too). A builder's own CXXFLAGS or LDFLAGS replace the hardening flags altogether.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Play: the pieces' layouts, gravity and locking, row removal and the end of a game, turning,
 // and the keys. Each test sets its situation as a text board and checks the state and the
 // pixels of the well.

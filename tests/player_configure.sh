@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A build with the tests off looks for no test tool and builds nothing but the game: configures the
 # tree with GoogleTest and Google Benchmark made unfindable and checks what the build would make.
 set -euo pipefail

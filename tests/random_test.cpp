@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole window driven by seeded random events: keys, menu items, shortcuts, picture buttons,
 // timer ticks, exposures, minimizing, level commands and stacks that reach high. After every event
 // the state, the controls, the counters and the pixels are checked against what that event must

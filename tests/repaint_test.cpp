@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window repaints only what changed, and what it shows after any sequence of events is what a
 // full repaint shows, pixel for pixel: the picture Repaint builds from the state alone, with the
 // labels and buttons over it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The form runtime knows nothing of the game it serves: fails, naming each offending line, when a
 # C++ file under the given folder includes anything of game/, control/ or window/ outside
 # window/runtime/, however the path is written.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The include rule of the runtime catches every spelling of a game include and lets the
 # runtime's own and the system's headers pass: each line below, alone in a runtime file.
 set -uo pipefail

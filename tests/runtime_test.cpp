@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form runtime on its own, on a small form of the test's making: the pixels Line and
 // PaintPicture cover, the timer, menus, picture buttons, keys, exposure, labels, text and
 // random numbers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
 # one line on stderr and exits with status 1 (no abort, no core).
 #   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC

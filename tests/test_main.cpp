@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The in-process tests run the real window on Qt's offscreen platform.
 #include <gtest/gtest.h>
 

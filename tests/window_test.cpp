@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as designed: texts, places and initial states of its controls, the menus, the
 // labels' looks, the cell painting rule, the frames of the well and the preview pixel by pixel,
 // and the counters' texts.

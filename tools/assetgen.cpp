@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws every picture of the game into one folder: assetgen <output-folder>. The desktop icons
 // go into its hicolor/ subfolder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The background: a night sky of soft clouds and faint stars, with pale cards behind the side
 // panel's dark labels.
 #include "tools/pictures.h"

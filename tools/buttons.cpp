@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture buttons.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/glyphs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-drawn lettering as pixel pictures: the tiles' numerals, the signs' capitals and the icon's
 // letters. A glyph function throws std::out_of_range for a character it does not draw.
 #pragma once

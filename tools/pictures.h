@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture of the game, drawn in code: the tiles, the picture buttons, the pointers, the
 // window icon and the background. AllPictures names each by its file in assets/; the generator
 // writes them with Save, and the assets test compares the committed files with them.

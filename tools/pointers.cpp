@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pointers shown over the picture buttons; each notes its hot spot.
 #include "tools/glyphs.h"
 #include "tools/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing on plain images pixel by pixel, and the classic sixteen colours. Coordinates are pixels
 // from the top-left; FillRect and Stamp drop whatever falls outside the image.
 #pragma once

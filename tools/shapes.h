@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a point lies in a shape, for the predicates of FillWhere: continuous coordinates, pixel x
 // covering x..x+1.
 #pragma once

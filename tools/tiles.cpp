@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tiles: a bevelled square in the kind's ground colour with its numeral and a scatter of short
 // marks along the inner edge; the empty tile is plain black.
 #include "tools/glyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed furniture of the picture, the clearing of the well and the preview, the counters,
 // and Repaint, which rebuilds the whole picture from the game state alone.
 #include "window/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it stands before any handler runs, and the rules by which cells are painted.
 #include "window/form1.h"
 

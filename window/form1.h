@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form1, the game's one window: its controls, the game state, and the procedures that make the
 // game. Each procedure is defined in the file of its subsystem:
 //   game/shapes.cpp       Sel1, RandomKind

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program reads no command line: with Qt's own options (a style sheet, a caption, mirroring, a geometry, another
 # platform or display) it shows the very same window at the very same place as without them.
 # shellcheck source=lib.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A double-click on a picture button runs its command once, as one click does: on Faster the level rises by one,
 # on Stop the game stops and stays stopped (Continue, which takes Stop's place under the pointer, does not take
 # the second press).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game commands through their keys and their picture buttons, as a player sees them: Start brings a piece and
 # the next one, Stop freezes the well and swaps Stop for Continue, Continue lets the piece fall again, End clears
 # everything; the level keys change the level label and the Slower button; a minimized and restored window shows

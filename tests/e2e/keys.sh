@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every key reaches the game, also right after a lone Alt press: Esc ends a game at once, Enter starts one, Left
 # shifts the piece, Ctrl+S stops the game. The menus still open by their access keys (Alt+F, Alt+E) and by the
 # mouse, and the keys go to the game again once a menu has closed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Under the sanitizers, a session on a real X server ends without a leak report: the program starts, plays a
 # little, opens its menu and leaves by Ctrl+X with status 0. Only libdbus's buffer is suppressed (tests/lsan.supp),
 # so a leak of ours makes LeakSanitizer end the program with a non-zero status.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # End-to-end helpers: a private X server with a window manager, the real binary on it, real input events and
 # screenshots. Source it from a test script; every process it starts is ended when the script exits.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A game played with real keys: Left and Right shift the piece, Down brings it to the floor where it locks and the
 # next piece enters at the top; holding Down stacks pieces until the game is over, which leaves a still well and
 # only the buttons of no game; Enter then begins afresh in an empty well.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The fastest level does not stop gravity, in its own game or in the next: a game at level 40 plays itself to its
 # end, and a game at level 1 after it falls at level 1's 780 ms a row.
 # shellcheck source=lib.sh

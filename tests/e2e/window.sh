@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
 # menu captions, the well and the preview black inside, only the buttons of a game not yet begun and the counters
 # in Times New Roman; Ctrl+X and the window's close both end the program.

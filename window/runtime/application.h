@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's event loop. Run raises the form's Load, shows the form if Load did not, and
 // runs until the form is unloaded; it returns the program's exit status.
 //

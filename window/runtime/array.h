@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control arrays: `Image1[k]` and `OnE[i]` are members of a std::array, built in index order.
 #pragma once
 

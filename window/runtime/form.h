@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form: one top-level window with a menu bar above a client area measured in twips.
 //
 // Drawing is immediate and not retained. The form owns a surface the size of the client area;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/form_window.h"
 
 #include <QCloseEvent>

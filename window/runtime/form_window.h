@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widgets behind a form: the top-level window and the surface that shows the drawing.
 #pragma once
 

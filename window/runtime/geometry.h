@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips and colours. Positions are twips of the client area, 15 to a logical pixel, origin at
 // the client area's top-left corner. One rounding rule holds everywhere: a twip coordinate t
 // lies on pixel round(t / 15), halves rounded away from zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/image.h"
 
 #include <QMouseEvent>

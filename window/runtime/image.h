@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An image control: shows its picture at the picture's own size and raises Click when it is
 // clicked, only while it is enabled and visible, once for a double-click too. It carries a tool
 // tip and its own pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Virtual-key codes that KeyDown receives. Letters arrive as their capitals' codes ('A' is 65),
 // digits as '0'..'9', the space bar as 32; keys without a code are not delivered.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label: its caption in one font and colour on a transparent background, sized to its text.
 #pragma once
 

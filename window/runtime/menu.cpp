@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/menu.h"
 
 #include <QMenuBar>

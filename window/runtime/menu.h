@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus of the form's menu bar. A caption's "&" marks the access key of the letter after it.
 // A Menu is a top-level menu of the bar or a submenu of another menu; a MenuItem is a command
 // in a menu, or a separator line when its caption is "-". Controls appear in the order in

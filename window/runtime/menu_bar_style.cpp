@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/menu_bar_style.h"
 
 #include <QProxyStyle>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt side of the runtime's controls, for the runtime's own files and for tests that drive
 // the real widgets. The game never includes this header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture loaded from the program's embedded resources. Copies share one image. A default
 // picture is empty: 0 × 0, and painting it draws nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse pointer shown over a control: the ordinary arrow, the system's arrow with
 // hourglass, or a picture of our own with its hot spot in pixels from the top-left corner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control properties: assigning calls the control's setter, reading calls its getter, so that
 // handlers can write `Timer1.Interval = 800;` and `if (OnE[i].Checked)` as on a form.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's random numbers: uniform in [0, 1), seeded once from the clock. Tests may seed
 // the generator or queue exact values that the next draws return.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing into an RGB32 image in pixels, clipped to a rectangle of the image: the raster under
 // Line, PaintPicture and the reset to the background. Each call returns the rectangle it wrote,
 // so that only that much is repainted; it is empty when the call wrote nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text of a value: its decimal digits, with no leading blank; a value never set is empty.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/timer.h"
 
 #include "window/runtime/form_window.h"

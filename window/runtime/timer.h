@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer whose Tick event fires every Interval milliseconds while it is enabled, each tick due
 // one Interval after the one before, not after the last wake-up. Enabling it, or setting a new
 // Interval while it is enabled, starts the count afresh; setting the Interval it already has

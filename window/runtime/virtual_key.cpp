@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime/virtual_key.h"
 
 #include <Qt>

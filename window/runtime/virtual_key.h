@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translation of Qt's key numbers into the virtual-key codes that KeyDown receives.
 #pragma once
 
