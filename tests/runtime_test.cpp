@@ -913,24 +913,43 @@ TEST(Paint, AnExposureDrawsAndShowsOnlyThePartUncovered) {
     EXPECT_EQ(shown(), form.Canvas());
 }
 
-// At a device pixel ratio of 2 every logical pixel is a 2 × 2 block of its own colour: no
-// smoothing blurs a tile's edge into its neighbour.
-TEST(Paint, ScalesCrisplyAtDevicePixelRatioTwo) {
-    TestForm form(600, 450);
+// At a whole device pixel ratio every logical pixel is an n × n block of its own colour in any
+// part repainted: no smoothing blurs a tile's edge into its neighbour, and no block strays, also
+// across the strips the surface paints in.
+TEST(Paint, EachPixelIsACrispBlockAtAWholeDevicePixelRatio) {
+    TestForm form(1500, 1500);  // 100 x 100 pixels
     form.onPaint = [&] {
-        // A checkerboard is the worst case for any smoothing.
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x)
-                form.Canvas().setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+        // Every pixel unlike its neighbours: the worst case for any smoothing or a stray row.
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                form.Canvas().setPixel(x, y, 0xFF000000u | ((x * 2654435761u) ^ (y * 40503u)));
     };
     form.ShowActive();
     QWidget* surface = form.native().surface;
-    QImage hidpi(surface->size() * 2, QImage::Format_RGB32);
-    hidpi.setDevicePixelRatio(2);
-    surface->render(&hidpi);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x)
-            ASSERT_EQ(hidpi.pixel(x, y), form.Canvas().pixel(x / 2, y / 2)) << x << ", " << y;
+    const struct {
+        int ratio;
+        QRect part;
+    } cases[] = {
+        {2, surface->rect()},      {2, QRect(13, 29, 37, 41)}, {2, QRect(99, 99, 1, 1)},
+        {2, QRect(0, 63, 100, 1)}, {3, surface->rect()},       {3, QRect(13, 29, 37, 41)},
+    };
+    constexpr QRgb kUntouched = 0xFF123456;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "ratio " << c.ratio << ", part " << c.part.x() << "," << c.part.y() << " "
+                     << c.part.width() << "x" << c.part.height());
+        QImage hidpi(surface->size() * c.ratio, QImage::Format_RGB32);
+        hidpi.setDevicePixelRatio(c.ratio);
+        hidpi.fill(kUntouched);
+        surface->render(&hidpi, c.part.topLeft(), QRegion(c.part));
+        for (int y = 0; y < hidpi.height(); ++y)
+            for (int x = 0; x < hidpi.width(); ++x) {
+                const QPoint logical(x / c.ratio, y / c.ratio);
+                const QRgb expected =
+                    c.part.contains(logical) ? form.Canvas().pixel(logical) : kUntouched;
+                ASSERT_EQ(hidpi.pixel(x, y), expected) << x << ", " << y;
+            }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

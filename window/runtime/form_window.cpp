@@ -10,7 +10,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 #include "window/runtime/menu_bar_style.h"
+#include "window/runtime/raster.h"
 #include "window/runtime/virtual_key.h"
 
 namespace rt {
@@ -73,10 +77,42 @@ Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(f
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Rows of the canvas made into blocks at a time, which bounds the strip's memory.
+constexpr int kStripRows = 32;
+
+// The whole number by which a painter scales into device pixels, when the scale puts every
+// logical pixel on whole device pixels; 0 for any other.
+int WholeRatio(const QTransform& toDevice) {
+    const qreal ratio = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio) return 0;
+    const auto whole = [](qreal v) { return v == std::floor(v); };
+    return whole(ratio) && whole(toDevice.dx()) && whole(toDevice.dy()) ? static_cast<int>(ratio)
+                                                                        : 0;
+}
+
+}  // namespace
+
 void Surface::paintEvent(QPaintEvent* event) {
     form_.shown = true;
     QPainter painter(this);
-    // At a device pixel ratio above 1 every logical pixel becomes a crisp block.
+    // At a whole device pixel ratio above 1, strips of blocks made here are copied as they are:
+    // Qt's scaling of the canvas costs several times as much per device pixel.
+    const int ratio = WholeRatio(painter.deviceTransform());
+    if (ratio > 1) {
+        for (const QRect& part : event->region())
+            for (int top = part.top(); top <= part.bottom(); top += kStripRows) {
+                const QRect strip(part.left(), top, part.width(),
+                                  std::min(kStripRows, part.bottom() + 1 - top));
+                CopyBlocks(blocks_, form_.canvas, strip, ratio);
+                painter.drawImage(QPointF(strip.topLeft()), blocks_,
+                                  QRectF(0, 0, strip.width() * ratio, strip.height() * ratio));
+            }
+        return;
+    }
+    // Otherwise Qt copies the canvas, and at a ratio that is not whole scales it without
+    // smoothing, so that every logical pixel still becomes a crisp block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& part : event->region())
         painter.drawImage(part, form_.canvas, part);

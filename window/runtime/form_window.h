@@ -36,6 +36,7 @@ protected:
 
 private:
     Form::Native& form_;
+    QImage blocks_;  // a strip of the canvas at a whole device pixel ratio above 1
 };
 
 }  // namespace rt

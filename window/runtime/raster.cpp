@@ -16,6 +16,20 @@ QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
 }
 
+// Each pixel of a row n times over. Ratio 2, the usual one, has a loop of its own that the
+// compiler turns into vector code.
+void Spread(QRgb* __restrict out, const QRgb* __restrict in, int width, int n) {
+    if (n == 2) {
+        for (int x = 0; x < width; ++x) {
+            out[2 * x] = in[x];
+            out[2 * x + 1] = in[x];
+        }
+        return;
+    }
+    for (int x = 0; x < width; ++x)
+        std::fill_n(out + x * n, n, in[x]);
+}
+
 }  // namespace
 
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb) {
@@ -90,6 +104,25 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
             out[i] = in[i] | 0xFF000000u;
     }
     return area;
+}
+
+void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
+    const int width = part.width() * n, height = part.height() * n;
+    if (blocks.width() < width || blocks.height() < height)
+        blocks = QImage(std::max(width, blocks.width()), std::max(height, blocks.height()),
+                        QImage::Format_RGB32);
+    blocks.setDevicePixelRatio(n);
+    uchar* const out = blocks.bits();
+    const qsizetype stride = blocks.bytesPerLine();
+    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    for (int y = 0; y < part.height(); ++y) {
+        const QRgb* const in =
+            reinterpret_cast<const QRgb*>(image.constScanLine(part.top() + y)) + part.left();
+        QRgb* const first = Row(out, stride, y * n);
+        Spread(first, in, part.width(), n);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(Row(out, stride, y * n + k), first, bytes);
+    }
 }
 
 QRect Differences(const QImage& a, const QImage& b, const QRect& area) {

@@ -17,6 +17,10 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 // Copies the picture opaque, pixel for pixel, with its top-left corner at (left, top).
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
+// Makes the part of the image, each of its pixels an n x n block, the top-left of blocks, whose
+// device pixel ratio becomes n; blocks grows when it is too small for the part.
+void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n);
+
 // The smallest rectangle of the area that holds every pixel in which two images of one size
 // differ; empty when they agree.
 QRect Differences(const QImage& a, const QImage& b, const QRect& area);
