@@ -2,7 +2,9 @@
 #include "bench/floor.h"
 
 #include <QExposeEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -25,7 +27,7 @@ void FloorPicture::paintEvent(QPaintEvent* event) {
         painter.drawImage(part, picture_, part);
 }
 
-FloorWindow::FloorWindow() : picture_(new FloorPicture(this)) {
+FloorWindow::FloorWindow(bool withLabels) : picture_(new FloorPicture(this)) {
     setWindowTitle("Varnel");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -42,9 +44,41 @@ FloorWindow::FloorWindow() : picture_(new FloorPicture(this)) {
     speed->addAction("+(&J)");
     speed->addAction("-(&k)");
     setCentralWidget(picture_);
+    if (withLabels) AddLabels();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     winId();
     windowHandle()->installEventFilter(this);
+}
+
+void FloorWindow::AddLabels() {
+    // As the game's window shows them first: Times New Roman as the desktop resolves it, with
+    // the Chinese in the CJK serif, 24 px bold, each label as large as its caption.
+    QFont latin("Times New Roman");
+    latin.setPixelSize(24);
+    latin.setBold(true);
+    QFont font;
+    font.setFamilies({QFontInfo(latin).family(), "Noto Serif CJK SC"});
+    font.setPixelSize(24);
+    font.setBold(true);
+    const struct {
+        const char* caption;
+        QRgb color;
+        int top;
+    } labels[] = {
+        {"级别", 0x0000FF, 207},     {"1", 0xC00000, 246},        {"出现块数", 0x00FF00, 285},
+        {"", 0xC00000, 318},         {"删除行数", 0xFF00FF, 351}, {"", 0xC00000, 387},
+        {"所得分数", 0xC00000, 426}, {"", 0xFFFFFF, 468},
+    };
+    for (const auto& l : labels) {
+        QLabel* label = new QLabel(QString::fromUtf8(l.caption), picture_);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(l.color));
+        label->setPalette(palette);
+        label->adjustSize();
+        label->move(285, l.top);
+    }
 }
 
 bool FloorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The floor that the game's costs are measured against: a bare Qt window of the game's client
-// size with the same menu bar, whose one widget only copies a picture made in memory.
+// size with the same menu bar, whose one widget only copies a picture made in memory; and,
+// for start-up, the same window with the game's eight labels in their fonts over the picture.
 #pragma once
 
 #include <QImage>
@@ -20,7 +21,7 @@ private:
 
 class FloorWindow : public QMainWindow {
 public:
-    FloorWindow();
+    explicit FloorWindow(bool withLabels = false);
     FloorPicture* picture() { return picture_; }
 
 protected:
@@ -30,5 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AddLabels();
+
     FloorPicture* picture_;
 };

@@ -119,28 +119,34 @@ Launch LaunchProbe(const char* which) {
 }
 
 void BM_Startup(benchmark::State& state) {
-    std::vector<Launch> games, floors;
-    bool gameFirst = true;
+    // The labels' fonts are most of what the game adds to a bare window; the second floor has
+    // them too, so that the rest shows.
+    const char* const probes[] = {"game", "floor", "floor-labels"};
+    std::vector<Launch> launches[3];
+    int first = 0;
     for (auto _ : state) {
-        if (gameFirst) games.push_back(LaunchProbe("game"));
-        floors.push_back(LaunchProbe("floor"));
-        if (!gameFirst) games.push_back(LaunchProbe("game"));
-        gameFirst = !gameFirst;
-    }
-    const auto report = [&](const char* name, double Launch::*figure, double scale) {
-        std::vector<double> game, floor, ratio;
-        for (std::size_t i = 0; i < games.size(); ++i) {
-            game.push_back(games[i].*figure * scale);
-            floor.push_back(floors[i].*figure * scale);
-            ratio.push_back(games[i].*figure / floors[i].*figure);
+        for (int i = 0; i < 3; ++i) {
+            const int probe = (first + i) % 3;
+            launches[probe].push_back(LaunchProbe(probes[probe]));
         }
-        state.counters[std::string(name) + "_game"] = Median(game);
-        state.counters[std::string(name) + "_floor"] = Median(floor);
-        state.counters[std::string(name) + "_ratio"] = Median(ratio);
+        first = (first + 1) % 3;
+    }
+    const auto report = [&](const std::string& name, double Launch::*figure, double scale) {
+        std::vector<double> values[3], ratios[3];
+        for (std::size_t run = 0; run < launches[0].size(); ++run)
+            for (int probe = 0; probe < 3; ++probe) {
+                values[probe].push_back(launches[probe][run].*figure * scale);
+                ratios[probe].push_back(launches[0][run].*figure / launches[probe][run].*figure);
+            }
+        state.counters[name + "_game"] = Median(values[0]);
+        state.counters[name + "_floor"] = Median(values[1]);
+        state.counters[name + "_ratio"] = Median(ratios[1]);
+        state.counters[name + "_floor_labels"] = Median(values[2]);
+        state.counters[name + "_ratio_labels"] = Median(ratios[2]);
     };
     report("launch_ms", &Launch::wallMs, 1);
     report("cpu_ms", &Launch::cpuMs, 1);
-    if (games.front().instructions > 0) report("Minstr", &Launch::instructions, 1e-6);
+    if (launches[0].front().instructions > 0) report("Minstr", &Launch::instructions, 1e-6);
     report("maxrss_MB", &Launch::maxRssMb, 1);
 }
 BENCHMARK(BM_Startup)->Iterations(12)->Unit(benchmark::kMillisecond);
@@ -161,7 +167,7 @@ int RunProbe(int argc, char** argv) {
         return app.Run(form);
     }
     QApplication app(qtArgc, qtArgv);
-    FloorWindow floor;
+    FloorWindow floor(std::strcmp(argv[1], "--probe=floor-labels") == 0);
     FirstFrame first(floor.picture(), reportFd, counterFd);
     floor.show();
     return app.exec();
