@@ -87,21 +87,22 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
     const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
     if (area.isEmpty()) return QRect();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
-    const bool opaque = picture.format() == QImage::Format_RGB32;
+    const qsizetype stride = image.bytesPerLine(), from = picture.bytesPerLine();
+    uchar* out = image.bits() + area.top() * stride + area.left() * sizeof(QRgb);
+    const uchar* in =
+        picture.constBits() + (area.top() - top) * from + (area.left() - left) * sizeof(QRgb);
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* const in =
-            reinterpret_cast<const QRgb*>(picture.constScanLine(y - top)) + (area.left() - left);
-        QRgb* const out = Row(bits, stride, y) + area.left();
-        if (opaque) {
+    // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
+    if (picture.format() == QImage::Format_RGB32) {
+        for (int y = area.top(); y <= area.bottom(); ++y, out += stride, in += from)
             std::memcpy(out, in, bytes);
-            continue;
-        }
+        return area;
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y, out += stride, in += from) {
+        QRgb* const row = reinterpret_cast<QRgb*>(out);
+        const QRgb* const source = reinterpret_cast<const QRgb*>(in);
         for (int i = 0; i < area.width(); ++i)
-            out[i] = in[i] | 0xFF000000u;
+            row[i] = source[i] | 0xFF000000u;
     }
     return area;
 }
@@ -115,9 +116,10 @@ void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
     uchar* const out = blocks.bits();
     const qsizetype stride = blocks.bytesPerLine();
     const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    for (int y = 0; y < part.height(); ++y) {
-        const QRgb* const in =
-            reinterpret_cast<const QRgb*>(image.constScanLine(part.top() + y)) + part.left();
+    const qsizetype from = image.bytesPerLine();
+    const uchar* row = image.constBits() + part.top() * from + part.left() * sizeof(QRgb);
+    for (int y = 0; y < part.height(); ++y, row += from) {
+        const QRgb* const in = reinterpret_cast<const QRgb*>(row);
         QRgb* const first = Row(out, stride, y * n);
         Spread(first, in, part.width(), n);
         for (int k = 1; k < n; ++k)
