@@ -75,12 +75,16 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (right < left || bottom < top) return QRect();
     const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & clip;
     if (area.isEmpty()) return QRect();
-    uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* const row = Row(bits, stride, y);
-        std::fill(row + area.left(), row + area.right() + 1, rgb);
+    uchar* row = reinterpret_cast<uchar*>(Row(image.bits(), stride, area.top()) + area.left());
+    // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
+    if (area.width() == 1) {
+        for (int y = area.top(); y <= area.bottom(); ++y, row += stride)
+            *reinterpret_cast<QRgb*>(row) = rgb;
+        return area;
     }
+    for (int y = area.top(); y <= area.bottom(); ++y, row += stride)
+        std::fill_n(reinterpret_cast<QRgb*>(row), area.width(), rgb);
     return area;
 }
 
