@@ -224,10 +224,13 @@ void SideBySide(benchmark::State& state, const std::function<void()>& game,
     state.counters["ratio"] = Median(ratios);
 }
 
-// An arrow key beside the floor's, which repaints one square.
+// An arrow key beside the floor's, which repaints one square, or the box of 4 x 2 squares that
+// a piece of three columns sweeps when it moves one: the changed cells of a move are apart, and
+// repainting them as several rectangles costs about as much as their box.
 void BM_KeyBesideFloor(benchmark::State& state) {
     const auto form = ShownGame();
     const auto floor = ShownFloor();
+    if (state.range(0) == 8) floor->SetArrowArea(QRect(26, 26, 4 * 23, 2 * 23));
     bool left = true;
     const auto press = [&left](QWidget* window) {
         QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
@@ -241,7 +244,7 @@ void BM_KeyBesideFloor(benchmark::State& state) {
         });
     Label(state, floor.get());
 }
-BENCHMARK(BM_KeyBesideFloor);
+BENCHMARK(BM_KeyBesideFloor)->ArgName("floor_cells")->Arg(1)->Arg(8);
 
 // The whole window uncovered beside the floor's, which copies its picture.
 void BM_ExposeBesideFloor(benchmark::State& state) {

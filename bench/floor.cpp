@@ -88,7 +88,7 @@ bool FloorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FloorWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
-        picture_->update(26, 26, 23, 23);
+        picture_->update(arrowArea_);
     else
         picture_->update();
 }

@@ -23,9 +23,11 @@ class FloorWindow : public QMainWindow {
 public:
     explicit FloorWindow(bool withLabels = false);
     FloorPicture* picture() { return picture_; }
+    // What an arrow key repaints: one square unless told otherwise.
+    void SetArrowArea(const QRect& area) { arrowArea_ = area; }
 
 protected:
-    // An arrow key repaints one square, any other key the whole picture.
+    // An arrow key repaints its area, any other key the whole picture.
     void keyPressEvent(QKeyEvent* event) override;
     // An exposure repaints the part it uncovered, as the game's window does.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,4 +36,5 @@ private:
     void AddLabels();
 
     FloorPicture* picture_;
+    QRect arrowArea_{26, 26, 23, 23};
 };
