@@ -62,10 +62,10 @@ wait_until() {
 
 _display_ready() { grep -q '^[0-9]\+$' "$E2E_TMP/display" || ! kill -0 "$_e2e_xvfb_pid" 2>/dev/null; }
 
-# start_x — a private Xvfb on a free display, 24-bit, 96 dpi; exports DISPLAY.
+# start_x — a private Xvfb on a free display, 96 dpi, E2E_SCREEN (1024x768x24 unless set); exports DISPLAY.
 start_x() {
     # Xvfb writes the display number to the descriptor only once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp -noreset \
         3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
     _e2e_xvfb_pid=$!
     E2E_PIDS+=("$_e2e_xvfb_pid")
