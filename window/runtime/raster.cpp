@@ -10,10 +10,13 @@ namespace rt {
 
 namespace {
 
-// The first pixel of a row. QImage::scanLine checks for a shared copy on every call; a caller
-// takes bits() once, which detaches once.
+// The first pixel of a row. QImage::scanLine checks for a shared copy on every call, and even
+// constScanLine is a call into Qt; a caller takes the bits once.
 QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+}
+const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
+    return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
 }
 
 // Each pixel of a row n times over. Ratio 2, the usual one, has a loop of its own that the
@@ -75,38 +78,38 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (right < left || bottom < top) return QRect();
     const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & clip;
     if (area.isEmpty()) return QRect();
+    uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    uchar* row = reinterpret_cast<uchar*>(Row(image.bits(), stride, area.top()) + area.left());
-    // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
-    if (area.width() == 1) {
-        for (int y = area.top(); y <= area.bottom(); ++y, row += stride)
-            *reinterpret_cast<QRgb*>(row) = rgb;
-        return area;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* const row = Row(bits, stride, y);
+        // The frame's upright lines are one pixel wide, where a row's fill costs many times a
+        // store.
+        if (area.width() == 1)
+            row[area.left()] = rgb;
+        else
+            std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
-    for (int y = area.top(); y <= area.bottom(); ++y, row += stride)
-        std::fill_n(reinterpret_cast<QRgb*>(row), area.width(), rgb);
     return area;
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
     const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
     if (area.isEmpty()) return QRect();
-    const qsizetype stride = image.bytesPerLine(), from = picture.bytesPerLine();
-    uchar* out = image.bits() + area.top() * stride + area.left() * sizeof(QRgb);
-    const uchar* in =
-        picture.constBits() + (area.top() - top) * from + (area.left() - left) * sizeof(QRgb);
-    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    uchar* const bits = image.bits();
+    const uchar* const from = picture.constBits();
+    const qsizetype stride = image.bytesPerLine(), fromStride = picture.bytesPerLine();
     // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
-    if (picture.format() == QImage::Format_RGB32) {
-        for (int y = area.top(); y <= area.bottom(); ++y, out += stride, in += from)
+    const bool opaque = picture.format() == QImage::Format_RGB32;
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
+        QRgb* const out = Row(bits, stride, y) + area.left();
+        if (opaque) {
             std::memcpy(out, in, bytes);
-        return area;
-    }
-    for (int y = area.top(); y <= area.bottom(); ++y, out += stride, in += from) {
-        QRgb* const row = reinterpret_cast<QRgb*>(out);
-        const QRgb* const source = reinterpret_cast<const QRgb*>(in);
+            continue;
+        }
         for (int i = 0; i < area.width(); ++i)
-            row[i] = source[i] | 0xFF000000u;
+            out[i] = in[i] | 0xFF000000u;
     }
     return area;
 }
@@ -120,10 +123,10 @@ void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
     uchar* const out = blocks.bits();
     const qsizetype stride = blocks.bytesPerLine();
     const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const qsizetype from = image.bytesPerLine();
-    const uchar* row = image.constBits() + part.top() * from + part.left() * sizeof(QRgb);
-    for (int y = 0; y < part.height(); ++y, row += from) {
-        const QRgb* const in = reinterpret_cast<const QRgb*>(row);
+    const uchar* const from = image.constBits();
+    const qsizetype fromStride = image.bytesPerLine();
+    for (int y = 0; y < part.height(); ++y) {
+        const QRgb* const in = Row(from, fromStride, part.top() + y) + part.left();
         QRgb* const first = Row(out, stride, y * n);
         Spread(first, in, part.width(), n);
         for (int k = 1; k < n; ++k)
@@ -133,10 +136,13 @@ void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
 
 QRect Differences(const QImage& a, const QImage& b, const QRect& area) {
     QRect differ;
+    const uchar* const bitsA = a.constBits();
+    const uchar* const bitsB = b.constBits();
+    const qsizetype strideA = a.bytesPerLine(), strideB = b.bytesPerLine();
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const QRgb* rowA = Row(bitsA, strideA, y);
+        const QRgb* rowB = Row(bitsB, strideB, y);
         if (std::memcmp(rowA + area.left(), rowB + area.left(), bytes) == 0) continue;
         int first = area.left(), last = area.right();
         while (rowA[first] == rowB[first])
