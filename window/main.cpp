@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1.h"
 #include "window/runtime/application.h"
+#include "window/runtime/command_line.h"
+#include "window/usage.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage}))
+        return *status;
     rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;
     return app.Run(form);
