@@ -10,9 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-blocks game in one window, with a
 set(CPACK_PACKAGE_DESCRIPTION
     "Pieces of four cells, of seven kinds, fall into a well ten cells wide and
 twenty high. Shift and turn them to fill whole rows: full rows are removed and
-scored, and every twenty removed rows make the pieces fall faster. Beside the
-well the window shows the next piece, the level, the pieces, the removed rows
-and the score.
+scored; the pieces fall faster at the 21st removed row and then at every
+further 20th. Beside the well the window shows the next piece, the level, the
+pieces, the removed rows and the score.
 
 The menus, tool tips and captions are in Chinese. The game is played with the
 arrow keys, Enter and Esc, the menus and picture buttons.")
