@@ -32,6 +32,29 @@ foreach(doc varnel.6 changelog)
 endforeach()
 add_custom_target(varnel_docs ALL DEPENDS ${VARNEL_COMPRESSED})
 
+# The folders that the install makes are noted beside install_manifest.txt, so that the uninstall
+# (cmake/Uninstall.cmake) removes them again, and no folder that was there before.
+set(VARNEL_INSTALL_FOLDERS "${VARNEL_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}/applications"
+    "${CMAKE_INSTALL_DATADIR}/metainfo" "${CMAKE_INSTALL_MANDIR}/man6"
+    "${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel")
+foreach(size 16 32 48 64 128 256)
+    list(APPEND VARNEL_INSTALL_FOLDERS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(CODE "
+    set(made \"\")
+    foreach(folder ${VARNEL_INSTALL_FOLDERS})
+        if(IS_ABSOLUTE \"\${folder}\")
+            set(path \"\${folder}\")
+        else()
+            set(path \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+        endif()
+        while(NOT EXISTS \"\$ENV{DESTDIR}\${path}\")
+            string(APPEND made \"\${path}\\n\")
+            get_filename_component(path \"\${path}\" DIRECTORY)
+        endwhile()
+    endforeach()
+    file(APPEND \"${PROJECT_BINARY_DIR}/install_folders.txt\" \"\${made}\")
+")
 install(TARGETS varnel RUNTIME DESTINATION ${VARNEL_INSTALL_BINDIR})
 # The desktop entry starts the game by its full installed path, which only the install knows: a
 # launcher's PATH need not hold /usr/games (root's does not). Written aside for each destination, so
@@ -65,3 +88,7 @@ install(FILES ${VARNEL_DATA_OUT}/varnel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
 # Named after the package, as Debian's policy asks; GNUInstallDirs' DOCDIR bears the project's name.
 install(FILES data/copyright ${VARNEL_DATA_OUT}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel)
+
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+    VERBATIM)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # `cmake --install` into a temporary DESTDIR gives exactly the files a player needs, each in the
-# place and form the desktop and Debian look for, and a program that needs nothing of the build tree.
+# place and form the desktop and Debian look for, and a program that needs nothing of the build tree;
+# the uninstall then removes every file and every folder the install made, and no folder that was there.
 #   install_tree.sh BUILD_DIR VERSION BINDIR
 set -euo pipefail
 build=$1 version=$2 bindir=$3
@@ -9,6 +10,8 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/varnel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2 && exit 1; }
 
+# Folders that were there before the install, one of them empty, one that the install fills.
+mkdir -p "$root/usr/share/icons" "$root/usr/share/man" "$root/srv"
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "install"; }
 rm -f "$root.log"
 
@@ -71,4 +74,11 @@ head -n 1 "$root/usr/share/doc/varnel/copyright" |
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in Debian's machine-readable format"
 
-echo "installed: ${#expected[@]} files, each where it belongs"
+rm "$root/changelog"
+DESTDIR=$root cmake --build "$build" --target uninstall >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "uninstall"; }
+rm -f "$root.log"
+left=$(cd "$root" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+[[ $left == "srv usr usr/share usr/share/icons usr/share/man " ]] ||
+    fail "the uninstall leaves these, not just the folders that were there before: $left"
+
+echo "installed: ${#expected[@]} files, each where it belongs; uninstalled, leaving what was there"
