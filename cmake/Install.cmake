@@ -37,8 +37,8 @@ add_custom_target(varnel_docs ALL DEPENDS ${VARNEL_COMPRESSED})
 set(VARNEL_INSTALL_FOLDERS "${VARNEL_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}/applications"
     "${CMAKE_INSTALL_DATADIR}/metainfo" "${CMAKE_INSTALL_MANDIR}/man6"
     "${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel")
-foreach(size 16 32 48 64 128 256)
-    list(APPEND VARNEL_INSTALL_FOLDERS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+foreach(size 16x16 32x32 48x48 64x64 128x128 256x256 scalable)
+    list(APPEND VARNEL_INSTALL_FOLDERS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps")
 endforeach()
 install(CODE "
     set(made \"\")
@@ -84,6 +84,8 @@ foreach(size 16 32 48 64 128 256)
     install(FILES assets/hicolor/${size}x${size}/apps/${VARNEL_APP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES assets/hicolor/scalable/apps/${VARNEL_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VARNEL_DATA_OUT}/varnel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Named after the package, as Debian's policy asks; GNUInstallDirs' DOCDIR bears the project's name.
 install(FILES data/copyright ${VARNEL_DATA_OUT}/changelog.gz

@@ -49,6 +49,7 @@ has -rw-r--r-- usr/share/metainfo/org.varnel.Varnel.metainfo.xml
 for size in 16 32 48 64 128 256; do
     has -rw-r--r-- "usr/share/icons/hicolor/${size}x$size/apps/org.varnel.Varnel.png"
 done
+has -rw-r--r-- usr/share/icons/hicolor/scalable/apps/org.varnel.Varnel.svg
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.varnel.Varnel.desktop |
     grep -qx 'Exec=/usr/games/varnel' || fail "the package's desktop entry does not start /usr/games/varnel"
 if grep -E '\./usr/(bin|local)/' <<<"$contents"; then

@@ -28,6 +28,7 @@ sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+expected+=("usr/share/icons/hicolor/scalable/apps/$id.svg")
 got=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
 [[ $got == "$want" ]] || fail "installed files differ from the expected ones:
