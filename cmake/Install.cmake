@@ -33,7 +33,8 @@ endforeach()
 add_custom_target(varnel_docs ALL DEPENDS ${VARNEL_COMPRESSED})
 
 # The folders that the install makes are noted beside install_manifest.txt, so that the uninstall
-# (cmake/Uninstall.cmake) removes them again, and no folder that was there before.
+# (cmake/Uninstall.cmake) removes them again, and no folder that was there before. The note is of
+# the last install's destination, as the manifest is; installing there again adds to it.
 set(VARNEL_INSTALL_FOLDERS "${VARNEL_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}/applications"
     "${CMAKE_INSTALL_DATADIR}/metainfo" "${CMAKE_INSTALL_MANDIR}/man6"
     "${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel")
@@ -41,19 +42,30 @@ foreach(size 16x16 32x32 48x48 64x64 128x128 256x256 scalable)
     list(APPEND VARNEL_INSTALL_FOLDERS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps")
 endforeach()
 install(CODE "
+    set(note \"${PROJECT_BINARY_DIR}/install_folders.txt\")
+    set(destination \"destination \$ENV{DESTDIR}|\${CMAKE_INSTALL_PREFIX}\")
     set(made \"\")
+    if(EXISTS \"\${note}\")
+        file(STRINGS \"\${note}\" before)
+        list(POP_FRONT before last)
+        if(last STREQUAL destination)
+            list(JOIN before \"\\n\" made)
+            string(APPEND made \"\\n\")
+        endif()
+    endif()
     foreach(folder ${VARNEL_INSTALL_FOLDERS})
         if(IS_ABSOLUTE \"\${folder}\")
-            set(path \"\${folder}\")
+            set(path \"\$ENV{DESTDIR}\${folder}\")
         else()
-            set(path \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+            set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
         endif()
-        while(NOT EXISTS \"\$ENV{DESTDIR}\${path}\")
+        # Up to the first folder that is there: the root, if nothing else.
+        while(NOT EXISTS \"\${path}\")
             string(APPEND made \"\${path}\\n\")
             get_filename_component(path \"\${path}\" DIRECTORY)
         endwhile()
     endforeach()
-    file(APPEND \"${PROJECT_BINARY_DIR}/install_folders.txt\" \"\${made}\")
+    file(WRITE \"\${note}\" \"\${destination}\\n\${made}\")
 ")
 install(TARGETS varnel RUNTIME DESTINATION ${VARNEL_INSTALL_BINDIR})
 # The desktop entry starts the game by its full installed path, which only the install knows: a

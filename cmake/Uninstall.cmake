@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Removes what `cmake --install` put in place: the files that install_manifest.txt lists, then each
-# folder that an install made, deepest first, where it is empty. Both lists are of paths under
-# DESTDIR, when it is set, as the install's were.
+# Removes what the last `cmake --install` put in place: the files that install_manifest.txt lists
+# (under DESTDIR, when it is set, as the install's were), then each folder that the installs there
+# made, deepest first, where it is empty.
 #   cmake -DBUILD_DIR=... -P Uninstall.cmake   (the target `uninstall`)
 if(NOT EXISTS "${BUILD_DIR}/install_manifest.txt")
     message(FATAL_ERROR "${BUILD_DIR}/install_manifest.txt: nothing was installed from this build")
@@ -16,11 +16,11 @@ foreach(file IN LISTS files)
 endforeach()
 if(EXISTS "${BUILD_DIR}/install_folders.txt")
     file(STRINGS "${BUILD_DIR}/install_folders.txt" folders)
+    list(REMOVE_AT folders 0) # the destination
     list(REMOVE_DUPLICATES folders)
     # A folder sorts before the folders within it: descending, they come first.
     list(SORT folders ORDER DESCENDING)
     foreach(folder IN LISTS folders)
-        set(folder "$ENV{DESTDIR}${folder}")
         file(GLOB inside LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
         if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}" AND NOT inside)
             message(STATUS "Removing ${folder}/")

@@ -76,10 +76,21 @@ head -n 1 "$root/usr/share/doc/varnel/copyright" |
     fail "the copyright file is not in Debian's machine-readable format"
 
 rm "$root/changelog"
+# Installed once more over itself, then removed.
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "reinstall"; }
 DESTDIR=$root cmake --build "$build" --target uninstall >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "uninstall"; }
 rm -f "$root.log"
 left=$(cd "$root" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
 [[ $left == "srv usr usr/share usr/share/icons usr/share/man " ]] ||
     fail "the uninstall leaves these, not just the folders that were there before: $left"
+
+# Into a DESTDIR that is not there yet, which the install makes and the uninstall removes.
+staged=$root/staged
+DESTDIR=$staged timeout 120 cmake --install "$build" --prefix /usr >"$root.log" 2>&1 ||
+    { cat "$root.log" >&2 && fail "install into a new DESTDIR"; }
+DESTDIR=$staged timeout 120 cmake --build "$build" --target uninstall >"$root.log" 2>&1 ||
+    { cat "$root.log" >&2 && fail "uninstall from a new DESTDIR"; }
+rm -f "$root.log"
+[[ ! -e $staged ]] || fail "the uninstall leaves $(cd "$staged" && find . | tr '\n' ' ') in a DESTDIR the install made"
 
 echo "installed: ${#expected[@]} files, each where it belongs; uninstalled, leaving what was there"
