@@ -31,7 +31,7 @@
 #include "window/runtime/form.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/image.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
 #include "window/runtime/native.h"
