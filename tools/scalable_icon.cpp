@@ -3,8 +3,8 @@
 // clipped corners and the three tiles on whole cells, as the pixel icon has them, and the lettering
 // as smooth strokes along the pixel letters. The large desktop icons are these shapes painted
 // smoothly at their size; the scalable icon is the same shapes written out as SVG, curve for curve.
+#include "tools/canvas.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
 
 #include <QPainter>
 #include <QPainterPath>

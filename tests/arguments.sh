@@ -3,7 +3,7 @@
 # The command line is answered before any display is opened: --help and --version print and exit 0, any other
 # argument (Qt's own options too) is refused in one line naming it, with status 2. No display is given, so a
 # program that went on to open a window would end otherwise (status 1, "no display could be opened").
-#   command_line.sh VARNEL VERSION
+#   arguments.sh VARNEL VERSION
 set -euo pipefail
 varnel=$1 version=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-arguments.XXXXXX")

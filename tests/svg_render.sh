@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The scalable icon, rendered as a GNOME desktop renders SVG icons (librsvg), is the smooth pixel icon of each
 # size: within an edge's blending, pixel for pixel.
-#   scalable_icon.sh ASSETS_DIR
+#   svg_render.sh ASSETS_DIR
 set -euo pipefail
 assets=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-svg.XXXXXX")
