@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
-# one line on stderr and exits with status 1 (no abort, no core).
+# How the program fails to start: without a display, on a platform without a screen, without the memory for its
+# threads, on a display that never answers, and without a picture of its own, it says what is wrong in one line
+# on stderr and exits with status 1 (no abort, no core, no hang).
 #   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC
 set -euo pipefail
 varnel=$1 broken=$2 qrc=$3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
-trap 'rm -rf "$tmp"' EXIT
+xvfb=
+trap '[[ -z $xvfb ]] || { kill -CONT "$xvfb"; kill "$xvfb"; wait "$xvfb"; } 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
 failures=0
 
 # expect CASE PATTERN COMMAND... — the command ends with status 1 and one line on stderr that matches PATTERN.
 expect() {
-    local name=$1 pattern=$2 status=0
+    local name=$1 pattern=$2 status=0 start=$SECONDS
     shift 2
     timeout 60 "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
     local lines
@@ -24,7 +26,7 @@ expect() {
         failures=$((failures + 1))
         return 0
     fi
-    echo "ok: $name: $(cat "$tmp/err")"
+    echo "ok: $name, in $((SECONDS - start)) s: $(cat "$tmp/err")"
 }
 
 advice='run it inside a desktop session, or set DISPLAY or WAYLAND_DISPLAY$'
@@ -34,6 +36,33 @@ expect "a display that nobody serves" "^varnel: no display could be opened \(.*:
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 "$varnel"
 expect "an unknown platform" "^varnel: no display could be opened \(.*nonesuch.*\); $advice" \
     env QT_QPA_PLATFORM=nonesuch "$varnel"
+# linuxfb opens even where it finds no framebuffer, and then offers no screen.
+expect "a platform without a screen" "^varnel: no display could be opened \(linuxfb offers no screen\); $advice" \
+    env QT_QPA_PLATFORM="linuxfb:fb=$tmp/no-framebuffer" "$varnel"
+
+# A private X server, for what goes wrong only on a real display.
+Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+for ((i = 0; i < 300; i++)); do
+    grep -q '^[0-9]\+$' "$tmp/display" && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2 && exit 1; }
+    sleep 0.1
+done
+display=:$(cat "$tmp/display")
+on_x=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display")
+
+# Each thread's stack as large as the whole allowance: no thread can be started, all else fits.
+expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too little memory or too few processes " \
+    bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
+# A small allowance fails wherever it fails first, but always in one line.
+expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
+
+# A display that takes the connection and never answers: the start stands still and gives up.
+kill -STOP "$xvfb"
+expect "a display that never answers" \
+    "^varnel: the window did not come up: the start stood still for [0-9]+ seconds while opening the display$" \
+    "${on_x[@]}" "$varnel"
+kill -CONT "$xvfb"
 
 # A build whose every picture is damaged names each of them, in one line.
 pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "$qrc")
