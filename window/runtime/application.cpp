@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/application.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 
@@ -95,6 +99,38 @@ private:
     std::function<void()> reached_;
 };
 
+// Whether dbus-launch could record a bus's address under the home folder, where it must: the
+// folder it writes to, or the nearest one of those it would make on the way.
+bool HomeHoldsBusAddress() {
+    const char* home = std::getenv("HOME");
+    if (!home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || !*home) return false;
+    for (const char* below : {"/.dbus/session-bus", "/.dbus", ""}) {
+        struct stat status {};
+        const std::string folder = std::string(home) + below;
+        if (stat(folder.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
+    }
+    return false;
+}
+
+// Without an address or the user's bus, libdbus looks for a session bus by autolaunch. Where
+// the home folder cannot hold the address, dbus-launch ends the bus it has just started, waits
+// three seconds and hands back the address of the bus it ended: no bus can come of it, and the
+// window would show that much later. Qt is then told that there is none.
+void NoAutolaunchInVain() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        struct stat status {};
+        const std::string bus = std::string(runtime) + "/bus";
+        if (stat(bus.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) return;
+    }
+    if (!HomeHoldsBusAddress()) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 }  // namespace
 
 struct Application::Native {
@@ -131,6 +167,7 @@ Application::Application(int argc, char** argv, const char* name, const char* de
     stall::Start(programName);
     stall::Stage("opening the display");
     native_->previousTerminate = std::set_terminate(EndOnException);
+    NoAutolaunchInVain();
     std::vector<Message> held;
     heldMessages = &held;
     passedOn = qInstallMessageHandler(StartMessage);
