@@ -22,6 +22,7 @@ constexpr long long kBusyNs = 10'000'000;
 char lines[2][1024];
 std::atomic<int> published{0};
 std::atomic<bool> waiting{false};
+std::atomic<bool> watching{false};
 std::mutex making;
 const char* program = "";
 const char* stage = "";
@@ -30,9 +31,6 @@ std::string heard;
 // The handler's own: what it saw a second ago.
 long long lastCpu = 0;
 int stillSeconds = 0;
-
-struct sigaction previousAction;
-bool watching = false;
 
 long long CpuNs() {
     timespec t{};
@@ -52,6 +50,7 @@ void MakeLine() {
 }
 
 void Look(int) {
+    if (!watching.load()) return;
     const long long cpu = CpuNs();
     stillSeconds = waiting.load() || cpu - lastCpu >= kBusyNs ? 0 : stillSeconds + 1;
     lastCpu = cpu;
@@ -83,8 +82,8 @@ void Start(const char* programName) {
     action.sa_handler = Look;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGALRM, &action, &previousAction);
-    watching = true;
+    sigaction(SIGALRM, &action, nullptr);
+    watching.store(true);
     SetTimer(1);
 }
 
@@ -104,11 +103,10 @@ void Waiting(bool now) {
     waiting.store(now);
 }
 
+// The handler stays: a signal already on its way when the timer stops must find it.
 void Stop() {
-    if (!watching) return;
-    watching = false;
+    watching.store(false);
     SetTimer(0);
-    sigaction(SIGALRM, &previousAction, nullptr);
 }
 
 }  // namespace rt::stall
