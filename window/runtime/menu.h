@@ -24,6 +24,8 @@ public:
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
+    ReadOnlyProperty<std::string> Caption;
+
     struct Native;
     Native& native() { return *native_; }
 
