@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # How the program fails to start: without a display, on a platform without a screen, without the memory for its
 # threads, on a display that never answers, and without a picture of its own, it says what is wrong in one line
-# on stderr and exits with status 1 (no abort, no core, no hang).
+# on stderr and exits with status 1 (no abort, no core, no hang). Without fonts it starts, and says what to install.
 #   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC
 set -euo pipefail
 varnel=$1 broken=$2 qrc=$3
@@ -56,6 +56,32 @@ expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too litt
     bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
 # A small allowance fails wherever it fails first, but always in one line.
 expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
+
+# Without a single font the window still shows, and one line for each missing package says what to install.
+cat >"$tmp/no-fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$tmp/fontconfig-cache</cachedir></fontconfig>
+EOF
+FONTCONFIG_FILE=$tmp/no-fonts.conf "${on_x[@]}" "$varnel" >/dev/null 2>"$tmp/err" </dev/null &
+game=$!
+for ((i = 0; i < 300; i++)); do
+    DISPLAY=$display xdotool search --onlyvisible --name '^Varnel$' >/dev/null 2>&1 && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if ! kill "$game" 2>/dev/null; then
+    echo "FAIL: without fonts, the program did not show its window" >&2
+    failures=$((failures + 1))
+elif [[ $(grep -c . "$tmp/err") != 2 ]] || ! grep -q '; install fonts-noto-cjk$' "$tmp/err" ||
+    ! grep -q '; install fonts-liberation$' "$tmp/err"; then
+    echo "FAIL: without fonts, not one line for each package to install:" >&2
+    sed 's/^/    /' "$tmp/err" >&2
+    failures=$((failures + 1))
+else
+    echo "ok: no fonts, the window shows: $(cat "$tmp/err")"
+fi
+wait "$game" 2>/dev/null || true
 
 # A display that takes the connection and never answers: the start stands still and gives up.
 kill -STOP "$xvfb"
