@@ -38,6 +38,10 @@ stop_game() {
 game "$E2E_TMP/no-home"
 [[ ! -e $E2E_TMP/autolaunched ]] || fail "with the home folder unusable, a session bus was autolaunched"
 stop_game
+# An empty address is no address to libdbus.
+game "$E2E_TMP/no-home" DBUS_SESSION_BUS_ADDRESS=
+[[ ! -e $E2E_TMP/autolaunched ]] || fail "with an empty bus address, a session bus was autolaunched"
+stop_game
 log "ok: no autolaunch with the home folder unusable"
 
 if [[ -e /usr/bin/dbus-launch ]]; then

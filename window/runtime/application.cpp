@@ -107,8 +107,8 @@ bool HomeHoldsBusAddress() {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : nullptr;
     }
-    if (!home || !*home) return false;
-    for (const char* below : {"/.dbus/session-bus", "/.dbus", ""}) {
+    if (!home) return false;
+    for (const char* below : {"/.dbus/session-bus", "/.dbus", "/."}) {
         struct stat status {};
         const std::string folder = std::string(home) + below;
         if (stat(folder.c_str(), &status) == 0)
@@ -122,7 +122,8 @@ bool HomeHoldsBusAddress() {
 // three seconds and hands back the address of the bus it ended: no bus can come of it, and the
 // window would show that much later. Qt is then told that there is none.
 void NoAutolaunchInVain() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    // An empty address is none: libdbus autolaunches then too.
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
         struct stat status {};
         const std::string bus = std::string(runtime) + "/bus";
