@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# How the program fails to start: without a display, on a platform without a screen, without the memory for its
-# threads, on a display that never answers, and without a picture of its own, it says what is wrong in one line
-# on stderr and exits with status 1 (no abort, no core, no hang). Without fonts it starts, and says what to install.
+# How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
+# one line on stderr and exits with status 1 (no abort, no core).
 #   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC
 set -euo pipefail
 varnel=$1 broken=$2 qrc=$3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
-xvfb=
-trap '[[ -z $xvfb ]] || { kill -CONT "$xvfb"; kill "$xvfb"; wait "$xvfb"; } 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
 export XDG_RUNTIME_DIR=$tmp/runtime
 failures=0
@@ -36,6 +34,9 @@ expect "a display that nobody serves" "^varnel: no display could be opened \(.*:
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 "$varnel"
 expect "an unknown platform" "^varnel: no display could be opened \(.*nonesuch.*\); $advice" \
     env QT_QPA_PLATFORM=nonesuch "$varnel"
+
+# So do a platform without a screen, too little memory for a thread and a display that never answers, never
+# aborting or hanging; without a single font the program starts, and says what to install.
 # linuxfb opens even where it finds no framebuffer, and then offers no screen.
 expect "a platform without a screen" "^varnel: no display could be opened \(linuxfb offers no screen\); $advice" \
     env QT_QPA_PLATFORM="linuxfb:fb=$tmp/no-framebuffer" "$varnel"
@@ -43,6 +44,7 @@ expect "a platform without a screen" "^varnel: no display could be opened \(linu
 # A private X server, for what goes wrong only on a real display.
 Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
+trap 'kill -CONT "$xvfb"; kill "$xvfb"; wait "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 for ((i = 0; i < 300; i++)); do
     grep -q '^[0-9]\+$' "$tmp/display" && break
     kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2 && exit 1; }

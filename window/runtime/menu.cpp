@@ -7,19 +7,19 @@
 
 namespace rt {
 
-Menu::Menu(Form& form, const std::string& caption)
-    : Caption([this] { return native_->menu->title().toStdString(); }),
-      native_(std::make_unique<Native>()) {
+Menu::Menu(Form& form, const std::string& caption) : native_(std::make_unique<Native>()) {
     native_->menu = form.native().window->menuBar()->addMenu(QString::fromStdString(caption));
 }
 
-Menu::Menu(Menu& parent, const std::string& caption)
-    : Caption([this] { return native_->menu->title().toStdString(); }),
-      native_(std::make_unique<Native>()) {
+Menu::Menu(Menu& parent, const std::string& caption) : native_(std::make_unique<Native>()) {
     native_->menu = parent.native().menu->addMenu(QString::fromStdString(caption));
 }
 
 Menu::~Menu() = default;
+
+std::string Menu::Title() const {
+    return native_->menu->title().toStdString();
+}
 
 MenuItem::MenuItem(Menu& menu, const std::string& caption, const std::string& shortcut)
     : Caption(
