@@ -53,11 +53,16 @@ done
 display=:$(cat "$tmp/display")
 on_x=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display")
 
-# Each thread's stack as large as the whole allowance: no thread can be started, all else fits.
-expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too little memory or too few processes " \
-    bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
-# A small allowance fails wherever it fails first, but always in one line.
-expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
+# Each thread's stack as large as the whole allowance: no thread can be started, all else fits. AddressSanitizer
+# reserves its shadow memory at once and cannot run under any such allowance.
+if ldd "$varnel" | grep -q libasan; then
+    echo "skipped: the allowances of memory, under AddressSanitizer"
+else
+    expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too little memory or too few processes " \
+        bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
+    # A small allowance fails wherever it fails first, but always in one line.
+    expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
+fi
 
 # Without a single font the window still shows, and one line for each missing package says what to install.
 cat >"$tmp/no-fonts.conf" <<EOF

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,19 +72,6 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         passedOn(type, context, text);
 }
 
-[[noreturn]] void EndOnException() {
-    std::string what = "an unexpected error";
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        what = "too little memory (see ulimit -v)";
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Fail("cannot start: " + what);
-}
-
 // Ends the start at the first frame: the first paint of the client area.
 class FirstFrame : public QObject {
 public:
@@ -146,7 +132,6 @@ struct Application::Native {
         starting = false;
         stall::Stop();
         qInstallMessageHandler(passedOn);
-        std::set_terminate(previousTerminate);
         QObject::disconnect(blocking);
         QObject::disconnect(awake);
     }
@@ -157,7 +142,6 @@ struct Application::Native {
     char* argv[2];
     std::unique_ptr<QApplication> app;
     bool starting = true;
-    std::terminate_handler previousTerminate = nullptr;
     QMetaObject::Connection blocking, awake;
     std::unique_ptr<FirstFrame> firstFrame;
 };
@@ -167,7 +151,6 @@ Application::Application(int argc, char** argv, const char* name, const char* de
     programName = native_->name.c_str();
     stall::Start(programName);
     stall::Stage("opening the display");
-    native_->previousTerminate = std::set_terminate(EndOnException);
     NoAutolaunchInVain();
     std::vector<Message> held;
     heldMessages = &held;
