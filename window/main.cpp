@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "window/fonts.h"
 #include "window/form1.h"
 #include "window/runtime/application.h"
 #include "window/runtime/command_line.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
         return *status;
     rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;
+    SayMissingFonts(form);
     return app.Run(form);
 }
