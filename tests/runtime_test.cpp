@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QExposeEvent>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -982,6 +983,54 @@ TEST(Label, SizesItselfToItsCaption) {
     EXPECT_EQ(label.Caption(), "88888");
     label.Caption = "";
     EXPECT_LT(label.Width(), narrow);
+}
+
+// A label names one family when the list of the desktop's Latin face and the CJK serif would draw
+// its whole caption in one of them, which spares Qt its sorting of fallbacks, and draws exactly
+// what the list draws. The CJK serif holds digits too, but the list draws them in the Latin face.
+TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
+    QFont asked("Times New Roman");
+    asked.setPixelSize(24);
+    asked.setBold(true);
+    const QString latin = QFontInfo(asked).family();
+    const QString cjk = "Noto Serif CJK SC";
+    const struct {
+        const char* caption;
+        QStringList families;
+    } cases[] = {
+        {"级别", {cjk}},     {"1234", {latin}},   {"", {latin}},
+        {"出现块数", {cjk}}, {"Label2", {latin}}, {"级别 12", {latin, cjk}},
+    };
+    TestForm form(600, 450);
+    rt::Label label(form);
+    label.Font = rt::Font{"Times New Roman", 18, true};
+    label.ForeColor = 0xC00000;
+    QFont list;
+    list.setFamilies({latin, cjk});
+    list.setPixelSize(24);
+    list.setBold(true);
+    QLabel reference;
+    reference.setAttribute(Qt::WA_TranslucentBackground);
+    reference.setTextFormat(Qt::PlainText);
+    reference.setFont(list);
+    reference.setPalette(label.native().label->palette());
+    const auto drawn = [](QLabel* l) {
+        QImage image(l->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const auto& c : cases) {
+        label.Caption = c.caption;
+        QLabel* shown = label.native().label;
+        EXPECT_EQ(shown->font().families(), c.families) << c.caption;
+        reference.setText(QString::fromUtf8(c.caption));
+        reference.adjustSize();
+        ASSERT_EQ(shown->size(), reference.size()) << c.caption;
+        if (!shown->size().isEmpty()) {
+            EXPECT_EQ(drawn(shown), drawn(&reference)) << c.caption;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
