@@ -606,6 +606,21 @@ TEST_F(WindowTest, TheBackgroundIsUsedWhereItLiesAndHoldsWhatShows) {
     EXPECT_EQ(background, QImage(":/background.bmp").convertToFormat(background.format()));
 }
 
+// Nor any tile: each picture is its embedded bitmap's own bytes, the same pixels a decoder gives.
+TEST_F(WindowTest, TheTilesAreUsedWhereTheyLie) {
+    for (int k = 0; k <= 8; ++k) {
+        const QString name = k < 8 ? QStringLiteral(":/tile%1.bmp").arg(k) : ":/empty.bmp";
+        SCOPED_TRACE(name.toStdString());
+        const QResource embedded(name);
+        ASSERT_TRUE(embedded.isValid());
+        rt::Image& tile = k < 8 ? form->Image1[k] : form->Image2;
+        const QImage& image = tile.native().picture.data()->image;
+        EXPECT_GE(image.constBits(), embedded.data());
+        EXPECT_LT(image.constBits(), embedded.data() + embedded.size());
+        EXPECT_EQ(image, QImage(name).convertToFormat(image.format()));
+    }
+}
+
 TEST_F(WindowTest, PrIShowsTheCountersAsPlainDigits) {
     const auto labels = [this] {
         return std::vector<std::string>{form->Label2.Caption(), form->Label4.Caption(),

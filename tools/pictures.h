@@ -48,8 +48,6 @@ QImage ShownBackground();
 struct Picture {
     QString file;  // its name in the assets folder; the suffix picks the format
     QImage image;  // ARGB32 as drawn, before any palette or compression
-    // Stored as a top-down 32-bit bitmap, which the program uses where it lies, decoding nothing.
-    bool inPlace = false;
 };
 
 // The pictures the program embeds.
@@ -58,10 +56,11 @@ std::vector<Picture> AllPictures();
 // The desktop icons, each by its place in the hicolor theme (hicolor/48x48/apps/<id>.png).
 std::vector<Picture> DesktopIcons();
 
-// Writes the picture in its file's format, making the folders its name holds: .bmp as 24-bit (as a
-// top-down 32-bit bitmap, its pixels at a 16-byte boundary, when it is used in place), .png as a
-// palette of the classic colours. False when the file cannot be written or its suffix is none of
-// these; throws std::runtime_error when a .png picture holds a colour outside the sixteen.
+// Writes the picture in its file's format, making the folders its name holds: .bmp as a top-down
+// 32-bit bitmap, its pixels at a 16-byte boundary, which the program uses where it lies, decoding
+// nothing; .png as a palette of the classic colours. False when the file cannot be written or its
+// suffix is none of these; throws std::runtime_error when a .png picture holds a colour outside the
+// sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen
