@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QExposeEvent>
 #include <QFontInfo>
@@ -715,18 +716,61 @@ TEST(Image, CarriesItsOwnPointer) {
     TestForm form(600, 450);
     rt::Image button(form);
     QLabel* label = button.native().label;
+    const auto pointAt = [label] {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(label, &enter);
+    };
 
     button.MousePointer = rt::Pointer::ArrowHourglass();
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::BusyCursor);
 
+    // A pointer given while the mouse is elsewhere shows when it comes over the control.
     button.MousePointer = rt::Pointer::Custom(SolidPicture(16, 12, 0x00FF00), 3, 5);
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(label->cursor().hotSpot(), QPoint(3, 5));
     EXPECT_EQ(label->cursor().pixmap().size(), QSize(16, 12));
     EXPECT_EQ(label->cursor().pixmap().toImage().pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
 
     button.MousePointer = rt::Pointer::Default();
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A picture becomes a pixmap when it first shows, and a pointer a cursor when the mouse first
+// comes over the control: a tile that never shows costs neither. What shows is always the
+// picture given last.
+TEST(Image, MakesItsPixmapWhenItShowsAndItsCursorWhenPointedAt) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    QLabel* label = button.native().label;
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    button.MousePointer = rt::Pointer::Custom(SolidPicture(16, 12, 0x00FF00), 3, 5);
+    button.Visible = false;
+    form.ShowActive();
+    EXPECT_TRUE(label->pixmap().isNull());
+    EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor));
+    const auto shows = [label](QRgb rgb) {
+        return !label->pixmap().isNull() &&
+               label->pixmap().toImage().pixel(0, 0) == (rgb | 0xFF000000u);
+    };
+
+    // Given anew while hidden, it shows the new picture.
+    button.Picture = SolidPicture(20, 10, 0x0000FF);
+    button.Visible = true;
+    EXPECT_TRUE(shows(0x0000FF));
+    // Given anew while shown, at once.
+    button.Picture = SolidPicture(20, 10, 0x00FFFF);
+    EXPECT_TRUE(shows(0x00FFFF));
+    button.Visible = false;
+    button.Picture = SolidPicture(20, 10, 0xFFFF00);
+    button.Visible = true;
+    EXPECT_TRUE(shows(0xFFFF00));
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(label, &enter);
+    EXPECT_EQ(label->cursor().hotSpot(), QPoint(3, 5));
 }
 
 // ---------------------------------------------------------------------------------------------
