@@ -431,6 +431,20 @@ TEST(PaintPicture, ReplacesWhatWasDrawnAndAnEmptyPictureDrawsNothing) {
     EXPECT_EQ(ArtOf(form.Canvas(), {{0x123456, 's'}, {0x00FF00, 'g'}}), expected);
 }
 
+// A PNG picture's size comes from its header at once; its pixels are decoded on first use, once
+// for every copy.
+TEST(PaintPicture, APngIsDecodedOnFirstUseOnceForEveryCopy) {
+    const rt::StdPicture picture = SolidPicture(5, 3, 0x00FF00);
+    const rt::StdPicture copy = picture;
+    EXPECT_EQ(picture.Width(), 5 * 15);
+    EXPECT_EQ(picture.Height(), 3 * 15);
+    const QImage& image = copy.data()->image;
+    EXPECT_EQ(image.size(), QSize(5, 3));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(ColorAt(image, 4, 2), 0x00FF00u);
+    EXPECT_EQ(picture.data()->image.constBits(), image.constBits());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Timer
 
