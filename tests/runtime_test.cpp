@@ -24,7 +24,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/runtime/form.h"
@@ -35,9 +37,16 @@
 #include "window/runtime/menu.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
+#include "window/runtime/raster.h"
+#include "window/runtime/repainter.h"
 #include "window/runtime/text.h"
 #include "window/runtime/timer.h"
 #include "window/runtime/virtual_key.h"
+
+// Rectangles in failure messages as x,y wxh; argument lookup finds it beside QRect.
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -881,6 +890,155 @@ TEST(Keys, KeysAfterALoneAltOrAClosedMenuStillReachKeyDown) {
     form.keys.clear();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(form.keys, std::vector<int>{27});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Repainter
+
+// One step of a repainter's life on a 40 x 30 canvas of paper: a drawing call filling a
+// rectangle with ink; Qt painting what was asked for; or an exposure of a part whose Paint
+// fills the given rectangles with ink. After the steps Qt paints once more, and the window must
+// show the canvas.
+struct RepaintStep {
+    enum Kind { kDraw, kPainted, kExpose } kind;
+    QRect rect;
+    std::vector<QRect> paint;
+};
+
+RepaintStep Draw(const QRect& rect) {
+    return {RepaintStep::kDraw, rect, {}};
+}
+RepaintStep Painted() {
+    return {RepaintStep::kPainted, {}, {}};
+}
+RepaintStep Expose(const QRect& part, std::vector<QRect> paint = {}) {
+    return {RepaintStep::kExpose, part, std::move(paint)};
+}
+
+TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
+    const QRect kWhole(0, 0, 40, 30);
+    const struct {
+        const char* name;
+        bool shown;  // the surface has been painted once
+        std::vector<RepaintStep> steps;
+        std::vector<QRect> asked;  // of Qt, in order
+    } cases[] = {
+        {"before the surface is first painted, an exposure asks for all its part",
+         false,
+         {Expose(kWhole)},
+         {kWhole}},
+        {"a change is asked for at once", true, {Draw({2, 3, 4, 5})}, {{2, 3, 4, 5}}},
+        {"a drawing that changed nothing asks nothing", true, {Draw({})}, {}},
+        {"changes apart are asked for apart",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4})},
+         {{0, 0, 4, 4}, {5, 0, 4, 4}}},
+        {"a change beside another joins it",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4})},
+         {{0, 0, 4, 4}, {0, 0, 8, 4}}},
+        {"a change at another's corner joins it",
+         true,
+         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2})},
+         {{0, 0, 2, 2}, {0, 0, 4, 4}}},
+        {"a change within one asked for is not asked again",
+         true,
+         {Draw({0, 0, 10, 10}), Draw({3, 3, 2, 2})},
+         {{0, 0, 10, 10}}},
+        {"a change between two joins all three",
+         true,
+         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1})},
+         {{0, 0, 2, 2}, {10, 0, 2, 2}, {0, 0, 12, 2}}},
+        {"once Qt has painted, a change starts afresh",
+         true,
+         {Draw({0, 0, 4, 4}), Painted(), Draw({4, 0, 4, 4})},
+         {{0, 0, 4, 4}, {4, 0, 4, 4}}},
+        {"an exposure asks for what its Paint left different",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose({12, 0, 20, 30})},
+         {{10, 10, 6, 6}, {12, 10, 4, 6}}},
+        {"an exposure whose Paint draws the part as it was asks nothing",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose({12, 0, 20, 30}, {{10, 10, 6, 6}})},
+         {{10, 10, 6, 6}}},
+        {"Paint's drawing reaches only the part and asks nothing of its own",
+         true,
+         {Expose({10, 10, 10, 10}, {{0, 0, 15, 15}})},
+         {{10, 10, 5, 5}}},
+        {"an exposure of the whole asks for what differs from what was shown",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose(kWhole)},
+         {{10, 10, 6, 6}, {10, 10, 6, 6}}},
+        // The copy an exposure keeps must be the canvas as shown, also after an exposure of a
+        // part has left a copy of its own.
+        {"an exposure of the whole after one of a part",
+         true,
+         {Expose({0, 0, 20, 20}), Draw({5, 5, 4, 4}), Painted(), Expose(kWhole), Painted(),
+          Expose(kWhole)},
+         {{5, 5, 4, 4}, {5, 5, 4, 4}}},
+        {"a part beyond the canvas is cut to it",
+         true,
+         {Expose({30, 20, 50, 50}, {kWhole})},
+         {{30, 20, 10, 10}}},
+        {"a part wholly beyond the canvas does nothing",
+         true,
+         {Expose({40, 0, 5, 5}, {kWhole})},
+         {}},
+        {"after an exposure, drawing reaches the whole canvas again",
+         true,
+         {Expose({0, 0, 5, 5}), Draw({30, 20, 10, 10})},
+         {{30, 20, 10, 10}}},
+    };
+    constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78, kUnshownRgb = 0xFF000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage canvas(kWhole.size(), QImage::Format_RGB32);
+        canvas.fill(kPaperRgb);
+        // What the window shows: the canvas copied over what was asked for whenever Qt paints.
+        QImage screen(kWhole.size(), QImage::Format_RGB32);
+        screen.fill(c.shown ? kPaperRgb : kUnshownRgb);
+        std::vector<QRect> asked, unpainted;
+        rt::Repainter repaint(canvas, [&](const QRect& area) {
+            asked.push_back(area);
+            unpainted.push_back(area);
+        });
+        repaint.Resized();
+        const auto painted = [&] {
+            for (const QRect& area : unpainted)
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        screen.setPixel(x, y, canvas.pixel(x, y));
+            unpainted.clear();
+            repaint.Painted();
+        };
+        if (c.shown) repaint.Painted();
+        const auto fill = [&](const QRect& r) {
+            repaint.Drew(rt::FillRect(canvas, repaint.Clip(), r.left(), r.top(), r.right(),
+                                      r.bottom(), kInkRgb));
+        };
+        const auto reset = [&](const QRect& part) {
+            rt::FillRect(canvas, part, 0, 0, kWhole.right(), kWhole.bottom(), kPaperRgb);
+        };
+        for (const RepaintStep& step : c.steps) {
+            switch (step.kind) {
+                case RepaintStep::kDraw:
+                    fill(step.rect);
+                    break;
+                case RepaintStep::kPainted:
+                    painted();
+                    break;
+                case RepaintStep::kExpose:
+                    repaint.Expose(step.rect, reset, [&] {
+                        for (const QRect& r : step.paint)
+                            fill(r);
+                    });
+                    break;
+            }
+        }
+        EXPECT_EQ(asked, c.asked);
+        painted();
+        EXPECT_TRUE(screen == canvas) << "the window does not show the canvas";
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
