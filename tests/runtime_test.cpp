@@ -929,17 +929,21 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {kWhole}},
         {"a change is asked for at once", true, {Draw({2, 3, 4, 5})}, {{2, 3, 4, 5}}},
         {"a drawing that changed nothing asks nothing", true, {Draw({})}, {}},
-        {"changes apart are asked for apart",
+        {"the changes after the first wait until Qt is about to paint",
          true,
          {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4})},
+         {{0, 0, 4, 4}}},
+        {"changes apart are handed over apart",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4}), Painted()},
          {{0, 0, 4, 4}, {5, 0, 4, 4}}},
         {"a change beside another joins it",
          true,
-         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4})},
+         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4}), Painted()},
          {{0, 0, 4, 4}, {0, 0, 8, 4}}},
         {"a change at another's corner joins it",
          true,
-         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2})},
+         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2}), Painted()},
          {{0, 0, 2, 2}, {0, 0, 4, 4}}},
         {"a change within one asked for is not asked again",
          true,
@@ -947,8 +951,12 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {{0, 0, 10, 10}}},
         {"a change between two joins all three",
          true,
-         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1})},
-         {{0, 0, 2, 2}, {10, 0, 2, 2}, {0, 0, 12, 2}}},
+         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1}), Painted()},
+         {{0, 0, 2, 2}, {0, 0, 12, 2}}},
+        {"changes waiting when the system uncovers a part go with the exposure",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({10, 0, 4, 4}), Expose({30, 20, 5, 5})},
+         {{0, 0, 4, 4}, {10, 0, 4, 4}}},
         {"once Qt has painted, a change starts afresh",
          true,
          {Draw({0, 0, 4, 4}), Painted(), Draw({4, 0, 4, 4})},
@@ -1003,7 +1011,9 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
             unpainted.push_back(area);
         });
         repaint.Resized();
+        // Qt hands the changes over just before it paints.
         const auto painted = [&] {
+            repaint.HandOver();
             for (const QRect& area : unpainted)
                 for (int y = area.top(); y <= area.bottom(); ++y)
                     for (int x = area.left(); x <= area.right(); ++x)
