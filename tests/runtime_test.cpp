@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +33,7 @@
 #include "window/runtime/form.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/image.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
 #include "window/runtime/native.h"
@@ -140,14 +141,19 @@ std::vector<std::string> ArtOf(const QImage& image, const std::map<rt::Color, ch
 // Twips to pixels
 
 TEST(ToPixels, RoundsToTheNearestPixel) {
-    // With 15 twips to the pixel no whole twip lies halfway; 7 and 8 straddle the half.
+    // With 15 twips to the pixel no whole twip lies halfway; 7 and 8 straddle the half. The
+    // last four are twips whose double does not fit an int.
     const struct {
         int twips;
         int pixels;
     } cases[] = {
+        // clang-format off
         {0, 0},    {7, 0},    {8, 1},    {14, 1},     {15, 1},     {22, 1},
         {23, 2},   {37, 2},   {38, 3},   {300, 20},   {-7, 0},     {-8, -1},
         {-15, -1}, {-22, -1}, {-23, -2}, {-300, -20}, {4807, 320}, {4808, 321},
+        {2000000000, 133333333}, {-2000000000, -133333333},
+        {INT_MAX, 143165576},    {INT_MIN, -143165577},
+        // clang-format on
     };
     for (const auto& c : cases)
         EXPECT_EQ(rt::ToPixels(c.twips), c.pixels) << c.twips;
@@ -890,6 +896,175 @@ TEST(Keys, KeysAfterALoneAltOrAClosedMenuStillReachKeyDown) {
     form.keys.clear();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(form.keys, std::vector<int>{27});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The raster
+
+// A 10 x 6 image of paper, no two pixels alike, and where a drawing call changed it.
+QImage Paper() {
+    QImage image(10, 6, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(0x010203 * (x + 10 * y)));
+    return image;
+}
+
+QRegion Changed(const QImage& before, const QImage& after) {
+    QRegion changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed += QRect(x, y, 1, 1);
+    return changed;
+}
+
+// Each drawing call returns a rectangle of the clip that holds every pixel it wrote: exactly
+// those pixels for a fill, a picture and a straight line, and for a slanted one the box of its
+// end points.
+TEST(Raster, EachDrawingCallReturnsTheRectangleItWrote) {
+    constexpr QRgb kInkRgb = 0xFFFF8000;
+    const QRect kAll(0, 0, 10, 6), kInner(2, 1, 5, 4);
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(kInkRgb);
+    const auto fill = [](int left, int top, int right, int bottom) {
+        return [=](QImage& image, const QRect& clip) {
+            return rt::FillRect(image, clip, left, top, right, bottom, kInkRgb);
+        };
+    };
+    const auto line = [](int x1, int y1, int x2, int y2) {
+        return [=](QImage& image, const QRect& clip) {
+            return rt::DrawLine(image, clip, x1, y1, x2, y2, kInkRgb);
+        };
+    };
+    const auto copy = [&picture](int left, int top) {
+        return [=, &picture](QImage& image, const QRect& clip) {
+            return rt::CopyPicture(image, clip, picture, left, top);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<QRect(QImage&, const QRect&)> draw;
+        QRect clip;
+        QRect returned;
+        bool exact;  // every pixel of the returned rectangle was written
+    } cases[] = {
+        {"a fill", fill(1, 1, 4, 3), kAll, {1, 1, 4, 3}, true},
+        {"a fill of one pixel", fill(2, 2, 2, 2), kAll, {2, 2, 1, 1}, true},
+        {"a fill of one column", fill(3, 0, 3, 5), kAll, {3, 0, 1, 6}, true},
+        {"a fill of backward columns", fill(4, 1, 1, 3), kAll, {}, true},
+        {"a fill of backward rows", fill(1, 3, 4, 1), kAll, {}, true},
+        {"a fill over the clip's edges", fill(0, 0, 9, 5), kInner, kInner, true},
+        {"a fill beside the clip", fill(7, 0, 9, 5), kInner, {}, true},
+        {"a line across", line(1, 2, 6, 2), kAll, {1, 2, 5, 1}, true},
+        {"a line across backwards", line(6, 2, 1, 2), kAll, {2, 2, 5, 1}, true},
+        {"a line down", line(3, 0, 3, 5), kAll, {3, 0, 1, 5}, true},
+        {"a line up", line(3, 5, 3, 0), kAll, {3, 1, 1, 5}, true},
+        {"a line across the clip", line(0, 3, 10, 3), kInner, {2, 3, 5, 1}, true},
+        {"a line of no length", line(4, 4, 4, 4), kAll, {}, true},
+        // (1,1) (2,1) (3,2) (4,2) (5,3) (6,3) (7,4)
+        {"a slanted line", line(1, 1, 8, 4), kAll, {1, 1, 8, 4}, false},
+        // (8,4) (7,4) (6,3) (5,3) (4,2) (3,2) (2,1)
+        {"a slanted line backwards", line(8, 4, 1, 1), kAll, {1, 1, 8, 4}, false},
+        // (1,0) (1,1) (2,2) (2,3) (3,4)
+        {"a steep line", line(1, 0, 3, 5), kAll, {1, 0, 3, 6}, false},
+        {"a slanted line the clip cuts", line(1, 1, 8, 4), kInner, {2, 1, 5, 4}, false},
+        {"a picture", copy(2, 1), kAll, {2, 1, 3, 2}, true},
+        {"a picture over the bottom-right corner", copy(8, 5), kAll, {8, 5, 2, 1}, true},
+        {"a picture over the top-left corner", copy(-2, -1), kAll, {0, 0, 1, 1}, true},
+        {"a picture over the clip's edge", copy(5, 0), kInner, {5, 1, 2, 1}, true},
+        {"a picture beyond the clip", copy(10, 0), kAll, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = Paper();
+        const QImage before = image.copy();
+        const QRect returned = c.draw(image, c.clip);
+        EXPECT_EQ(returned, c.returned);
+        const QRegion changed = Changed(before, image);
+        EXPECT_EQ(changed - returned, QRegion()) << "wrote beyond the rectangle returned";
+        if (c.exact) {
+            EXPECT_EQ(QRegion(returned) - changed, QRegion()) << "returned more than it wrote";
+        }
+    }
+}
+
+// A picture with an alpha channel is copied opaque: each pixel keeps its colour, whatever its
+// alpha, and loses nothing of the colour to premultiplication.
+TEST(Raster, APictureWithAlphaIsCopiedOpaqueInItsOwnColours) {
+    QImage picture(4, 1, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0x80FF0000, 0x00000000, 0xFF00FF00, 0x01123456};
+    for (int x = 0; x < 4; ++x)
+        picture.setPixel(x, 0, pixels[x]);
+    QImage image = Paper();
+    const QImage before = image.copy();
+    EXPECT_EQ(rt::CopyPicture(image, image.rect(), picture, 3, 2), QRect(3, 2, 4, 1));
+    // Read as stored: QImage::pixel would make any RGB32 pixel opaque on the way out.
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(2));
+    const QRgb copied[] = {0xFFFF0000, 0xFF000000, 0xFF00FF00, 0xFF123456};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(row[3 + x], copied[x]) << x;
+    EXPECT_EQ(Changed(before, image), QRegion(3, 2, 4, 1));
+}
+
+TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
+    const QRect kAll(0, 0, 10, 6);
+    const struct {
+        const char* name;
+        std::vector<QPoint> differ;
+        QRect area;
+        QRect box;
+    } cases[] = {
+        {"images that agree", {}, kAll, {}},
+        {"one pixel", {{3, 2}}, kAll, {3, 2, 1, 1}},
+        {"the far corners", {{0, 0}, {9, 5}}, kAll, kAll},
+        {"the other corners", {{9, 0}, {0, 5}}, kAll, kAll},
+        {"two in one row", {{1, 3}, {7, 3}}, kAll, {1, 3, 7, 1}},
+        {"one in each of two rows", {{6, 1}, {2, 4}}, kAll, {2, 1, 5, 4}},
+        {"at the area's corners", {{2, 1}, {6, 4}}, {2, 1, 5, 4}, {2, 1, 5, 4}},
+        {"outside the area only", {{1, 1}, {7, 1}, {4, 0}, {4, 5}}, {2, 1, 5, 4}, {}},
+        {"inside and beside the area", {{1, 2}, {3, 2}, {7, 2}}, {2, 1, 5, 4}, {3, 2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage a = Paper();
+        QImage b = a.copy();
+        for (const QPoint& p : c.differ)
+            b.setPixel(p, ~b.pixel(p) | 0xFF000000u);
+        EXPECT_EQ(rt::Differences(a, b, c.area), c.box);
+        EXPECT_EQ(rt::Differences(b, a, c.area), c.box);
+    }
+}
+
+// The part of the image, each pixel an n x n block at the top-left of blocks, which grows only
+// when it is too small.
+TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {
+    const struct {
+        const char* name;
+        QRect part;
+        int n;
+        QSize blocksBefore;
+        QSize blocksAfter;
+    } cases[] = {
+        {"ratio 1", {2, 1, 5, 4}, 1, {0, 0}, {5, 4}},
+        {"ratio 2", {2, 1, 5, 4}, 2, {0, 0}, {10, 8}},
+        {"ratio 3 of the whole", {0, 0, 10, 6}, 3, {0, 0}, {30, 18}},
+        {"one pixel at the far corner", {9, 5, 1, 1}, 2, {0, 0}, {2, 2}},
+        {"blocks large enough", {2, 1, 5, 4}, 2, {40, 40}, {40, 40}},
+        {"blocks too narrow", {2, 1, 5, 4}, 2, {4, 40}, {10, 40}},
+    };
+    const QImage image = Paper();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage blocks(c.blocksBefore, QImage::Format_RGB32);
+        rt::CopyBlocks(blocks, image, c.part, c.n);
+        ASSERT_EQ(blocks.size(), c.blocksAfter);
+        EXPECT_EQ(blocks.devicePixelRatio(), c.n);
+        for (int y = 0; y < c.part.height() * c.n; ++y)
+            for (int x = 0; x < c.part.width() * c.n; ++x)
+                ASSERT_EQ(blocks.pixel(x, y),
+                          image.pixel(c.part.left() + x / c.n, c.part.top() + y / c.n))
+                    << x << ", " << y;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
