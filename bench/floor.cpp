@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The floors that the game is measured against: the least a bare Qt window of the game's client
-// size and menu bar costs for what the game does. `varnel_floor MODE LAUNCH_US`:
+// size and menu bar, shortcuts and all, costs for what the game does. `varnel_floor MODE
+// LAUNCH_US`:
 //   bare      start-up of the window alone
 //   labels    start-up of the window with the game's eight labels in the fonts the game asks for
 //   square    an arrow key repaints one opaque square
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -64,17 +66,27 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
+        // The game's menu bar with its shortcuts, which Qt matches against every key.
         QMenu* file = menuBar()->addMenu("文件(&f)");
-        for (const char* item : {"开始（&O）", "续继(&J)", "停止（&S）", "结束（&E）"})
-            file->addAction(item);
+        const struct {
+            const char* caption;
+            const char* shortcut;
+        } fileItems[] = {
+            {"开始（&O）", "Ctrl+O"},
+            {"续继(&J)", "Ctrl+J"},
+            {"停止（&S）", "Ctrl+S"},
+            {"结束（&E）", "Ctrl+E"},
+        };
+        for (const auto& item : fileItems)
+            file->addAction(item.caption)->setShortcut(QKeySequence(item.shortcut));
         file->addSeparator();
-        file->addAction("退出(&X)");
+        file->addAction("退出(&X)")->setShortcut(QKeySequence("Ctrl+X"));
         QMenu* speed = menuBar()->addMenu("设置（&E)")->addMenu("速度级别（&F)");
         for (const char* item : {"1", "5", "10", "15", "20", "25", "30"})
             speed->addAction(item);
         speed->addSeparator();
-        speed->addAction("+(&J)");
-        speed->addAction("-(&k)");
+        speed->addAction("+(&J)")->setShortcut(QKeySequence("Ctrl+T"));
+        speed->addAction("-(&k)")->setShortcut(QKeySequence("Ctrl+R"));
         setCentralWidget(picture_);
         if (std::strcmp(mode, "labels") == 0) AddLabels();
         if (std::strcmp(mode, "square") == 0) arrowArea_ = kSquare;
