@@ -1006,6 +1006,41 @@ TEST(Raster, APictureWithAlphaIsCopiedOpaqueInItsOwnColours) {
     EXPECT_EQ(Changed(before, image), QRegion(3, 2, 4, 1));
 }
 
+// An opaque picture lands pixel for pixel, whatever its width and wherever the clip cuts it: each
+// pixel of the area at its place, no pixel beside the area touched, the rows not shifted.
+TEST(Raster, AnOpaquePictureOfAnyWidthLandsPixelForPixel) {
+    const struct {
+        const char* name;
+        int left;  // where the picture is put on a 48-pixel row
+        QRect clip;
+    } places[] = {
+        {"whole", 5, {0, 0, 48, 6}},
+        {"cut on the left", -3, {0, 0, 48, 6}},
+        {"cut by the clip on both sides", 4, {7, 1, 20, 3}},
+    };
+    for (int width = 1; width <= 40; ++width) {
+        QImage picture(width, 4, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y, 0xFF800000u | static_cast<QRgb>(x + 64 * y));
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::to_string(width) + " pixels wide, " + place.name);
+            QImage image(48, 6, QImage::Format_RGB32);
+            image.fill(0xFF00FF00u);
+            const QRect area = QRect(place.left, 1, width, 4) & place.clip;
+            EXPECT_EQ(rt::CopyPicture(image, place.clip, picture, place.left, 1), area);
+            int wrong = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb expected =
+                        area.contains(x, y) ? picture.pixel(x - place.left, y - 1) : 0xFF00FF00u;
+                    wrong += image.pixel(x, y) != expected;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
     const QRect kAll(0, 0, 10, 6);
     const struct {

@@ -2,6 +2,7 @@
 #include "window/runtime/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +36,21 @@ void Spread(QRgb* out, const QRgb* in, int width, int n) {
     }
     for (int x = 0; x < width; ++x)
         std::fill_n(out + x * n, n, in[x]);
+}
+
+// The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
+// costs more than the copy: `chunks` eight-pixel copies and one more ending the row, overlapping
+// the one before it, each a few vector moves of a size known here.
+template <int chunks>
+void CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fromStride, int width,
+                    int rows) {
+    constexpr std::size_t kChunk = 8 * sizeof(QRgb);
+    const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - kChunk;
+    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+        for (int c = 0; c < chunks; ++c)
+            std::memcpy(out + c * kChunk, in + c * kChunk, kChunk);
+        std::memcpy(out + last, in + last, kChunk);
+    }
 }
 
 }  // namespace
@@ -104,6 +120,16 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     const qsizetype stride = image.bytesPerLine(), fromStride = picture.bytesPerLine();
     // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
     const bool opaque = picture.format() == QImage::Format_RGB32;
+    if (opaque && area.width() >= 8 && area.width() <= 32) {
+        uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
+        const uchar* const in =
+            from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
+        void (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
+            std::array{CopyNarrowRows<0>, CopyNarrowRows<1>, CopyNarrowRows<2>,
+                       CopyNarrowRows<3>}[(area.width() - 1) / 8];
+        copy(out, stride, in, fromStride, area.width(), area.height());
+        return area;
+    }
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
