@@ -1421,6 +1421,32 @@ TEST(Label, SizesItselfToItsCaption) {
     EXPECT_LT(label.Width(), narrow);
 }
 
+// A caption given again leaves the label as it was, but a label's first caption sizes it even when
+// it is the empty text a fresh label already holds, with or without a font of its own.
+TEST(Label, SizesItselfToItsFirstCaptionAndKeepsItWhenGivenItAgain) {
+    const struct {
+        const char* name;
+        std::optional<rt::Font> font;
+        std::vector<std::string> captions;
+    } cases[] = {
+        {"an empty first caption, Qt's font", std::nullopt, {""}},
+        {"an empty first caption, its own font", rt::Font{"Times New Roman", 18, true}, {""}},
+        {"a caption given twice", rt::Font{"Times New Roman", 18, true}, {"12", "12"}},
+        {"a caption given again after another", std::nullopt, {"12", "88888", "12"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm form(600, 450);
+        rt::Label label(form);
+        if (c.font) label.Font = *c.font;
+        for (const std::string& caption : c.captions)
+            label.Caption = caption;
+        const QLabel* shown = label.native().label;
+        EXPECT_EQ(shown->size(), shown->sizeHint());
+        EXPECT_EQ(label.Caption(), c.captions.back());
+    }
+}
+
 // A label names one family when the list of the desktop's Latin face and the CJK serif would draw
 // its whole caption in one of them, which spares Qt its sorting of fallbacks, and draws exactly
 // what the list draws. The CJK serif holds digits too, but the list draws them in the Latin face.

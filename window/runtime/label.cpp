@@ -69,12 +69,17 @@ void Fit(QLabel* label, const rt::Font& f) {
 Label::Label(Form& form)
     : Caption([this] { return native_->label->text().toStdString(); },
               [this](const std::string& s) {
-                  native_->label->setText(QString::fromStdString(s));
+                  const QString text = QString::fromStdString(s);
+                  // The counters are all given their captions whenever one of them changes; a
+                  // label already fitted to the same text has nothing to do.
+                  if (native_->fitted && text == native_->label->text()) return;
+                  native_->label->setText(text);
                   // A label given no font keeps Qt's.
                   if (native_->font.name.empty())
                       native_->label->adjustSize();
                   else
                       Fit(native_->label, native_->font);
+                  native_->fitted = true;
               }),
       ForeColor([this] { return native_->color; },
                 [this](const Color& c) {
@@ -88,6 +93,7 @@ Label::Label(Form& form)
            [this](const rt::Font& f) {
                native_->font = f;
                Fit(native_->label, f);
+               native_->fitted = true;
            }),
       Left(
           [this] { return native_->label->x() * TwipsPerPixel; },

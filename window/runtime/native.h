@@ -94,6 +94,7 @@ struct Label::Native {
     QLabel* label = nullptr;
     rt::Font font;
     Color color = vbBlack;
+    bool fitted = false;  // sized, and given its font, for the text it shows
 };
 
 // Colour as 0xRRGGBB.
