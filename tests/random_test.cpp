@@ -104,6 +104,9 @@ constexpr const char* kMenuNames[] = {"OPE",    "Gotog",  "SHOP",   "ENDG",   "E
                                       "OnE(5)", "OnE(6)", "加",     "减"};
 constexpr int kMenuCount = 14;
 constexpr int kExiteItem = 4;
+constexpr int kFasterItem = 12, kSlowerItem = 13;
+// The highest preset, the faster and the slower command.
+constexpr int kTowardsTop[] = {11, kFasterItem, kSlowerItem};
 
 // Places in the client area, in pixels, where a click lands.
 struct Place {
@@ -124,8 +127,9 @@ struct Event {
     int b = 0;
     // What the game's random numbers return during this event: the kinds it draws.
     double draws[2] = {0, 0};
-    // A key held down: auto-repeated presses, this many of them (generation only).
+    // A key held down, whose presses are auto-repeated.
     bool held = false;
+    // How many times in a row the event is given (generation only).
     int presses = 1;
 };
 
@@ -210,7 +214,7 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
         }
         return e;
     }
-    switch (Weighted(rng, {3500, 5200, 300, 1, 3, 3, 3, 1, 150, 30, 50, 80, 1})) {
+    switch (Weighted(rng, {3500, 5200, 300, 1, 3, 3, 3, 1, 150, 30, 50, 80, 20, 1})) {
         case 0:
             e.type = Type::Tick;
             break;
@@ -260,6 +264,13 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
             e.type = Type::Fill;
             e.a = 1 + pick(4);
             e.b = pick(1 << 20);
+            break;
+        case 12:
+            // Towards the top levels, where the interval stays at its floor: the highest
+            // preset, the faster command given again and again, or a step or two back down.
+            e.type = Type::Menu;
+            e.a = kTowardsTop[Weighted(rng, {2, 5, 2})];
+            e.presses = e.a == kFasterItem ? 1 + pick(12) : e.a == kSlowerItem ? 1 + pick(2) : 1;
             break;
         default:  // leaving: by the menu, its shortcut or the Exit button
             switch (pick(3)) {
@@ -437,6 +448,7 @@ protected:
         long starts = 0, ticks = 0, fixes = 0, rows = 0, gamesOver = 0, shifts = 0, turns = 0,
              repaints = 0, screens = 0, unshown = 0, exits = 0;
         int topLevel = 0, levelRises = 0;
+        long topTicks[3] = {};  // ticks at levels 39, 40, and 41 or above
     } counts;
 
     // A window as at start-up, with the game's random numbers seeded.
@@ -551,7 +563,8 @@ protected:
                 form->Board(c, r) = open ? 0 : 1 + static_cast<int>(gaps() % 7);
             }
         }
-        form->Lines = static_cast<int>(gaps() % 21);
+        // Often one row short of a level, so that the top levels are passed too.
+        form->Lines = gaps() % 2 ? 20 : static_cast<int>(gaps() % 21);
         form->PrI();
         form->native().Expose();
     }
@@ -639,7 +652,7 @@ protected:
                 command = PlaceCommand(e.a);
                 break;
             case Type::Tick:
-                tick = phase == Phase::Playing && interval > 0;
+                tick = phase == Phase::Playing;
                 break;
             default:
                 break;
@@ -761,7 +774,9 @@ protected:
 
         if (tick) {
             ++counts.ticks;
-            interval = 800 - 20 * before.level;
+            if (before.level >= 39) ++counts.topTicks[std::min(before.level, 41) - 39];
+            // From level 39 up a piece falls every 20 ms; the timer never stops in a game.
+            interval = std::max(800 - 20 * before.level, 20);
             bool lock = false;
             if (before.landed > 0) {
                 want.landed = 0;
@@ -968,7 +983,7 @@ protected:
             {"减 visible", f.减.Visible(), slowerOn},
             {"Running", now.running == 1, playing},
             {"Timer1", f.Timer1.Enabled(), playing},
-            {"Timer1 running", f.Timer1.native().timer.isActive(), playing && interval > 0},
+            {"Timer1 running", f.Timer1.native().timer.isActive(), playing},
         };
         for (const auto& c : controls)
             if (c.on != c.want)
@@ -1187,8 +1202,10 @@ TEST_F(RandomTest, EveryEventKeepsTheInvariants) {
         std::ostringstream os;
         os << "seed " << seed << ", run " << run << ": invariant \"" << o.failure->invariant
            << "\" failed at event " << o.at + 1 << ": " << o.failure->detail << "\n"
-           << "shortest sequence that still fails (" << shortest.size() << " events, then \""
-           << (last.failure ? last.failure->detail : std::string("?")) << "\"):\n";
+           << "shortest sequence that still fails (" << shortest.size() << " events, "
+           << (last.failure ? "then \"" + last.failure->detail + "\""
+                            : std::string("though its last replay passed"))
+           << "):\n";
         for (std::size_t i = 0; i < shortest.size(); ++i)
             os << "  " << i + 1 << ". " << Describe(shortest[i]) << "\n";
         FAIL() << os.str();
@@ -1197,8 +1214,9 @@ TEST_F(RandomTest, EveryEventKeepsTheInvariants) {
     std::printf(
         "%llu random events in %.1f s: %ld games begun, %ld ticks, %ld pieces fixed, %ld "
         "rows removed, %ld games over, top level %d, %ld shifts, %ld turns, %ld redraws, "
-        "%ld blocks a piece left unshown, %ld screen checks, %ld exits, %d level rises\n",
+        "%ld blocks a piece left unshown, %ld screen checks, %ld exits, %d level rises, ticks "
+        "at levels 39, 40 and above: %ld, %ld, %ld\n",
         static_cast<unsigned long long>(done), clock.elapsed() / 1000.0, n.starts, n.ticks, n.fixes,
         n.rows, n.gamesOver, n.topLevel, n.shifts, n.turns, n.repaints, n.unshown, n.screens,
-        n.exits, n.levelRises);
+        n.exits, n.levelRises, n.topTicks[0], n.topTicks[1], n.topTicks[2]);
 }
