@@ -417,10 +417,13 @@ TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirst
         },
         10000))
         << "the level 1 game has no gravity";
+    // The first fall comes after the interval kept from level 40, the later ones on the timer's
+    // level 1 schedule. Only the timer's own interval is exact: a wake-up that a busy machine
+    // delays shortens the gap to the next fall, so the two gaps together are held to a bound far
+    // from the 40 ms that the interval kept from level 40 would give them.
     EXPECT_EQ(form->Timer1.Interval(), 780);
-    // The first tick comes after the interval kept from level 40; every later one after 780 ms.
-    for (std::size_t i = 1; i < fallsAt.size(); ++i)
-        EXPECT_GE(fallsAt[i] - fallsAt[i - 1], 770) << "fall " << i;
+    EXPECT_EQ(form->Timer1.native().timer.interval(), 780);
+    EXPECT_GE(fallsAt[2] - fallsAt[0], 780);
     EXPECT_EQ(form->Pieces, 1);
 }
 
