@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,7 @@ enum class Type {
     Click,        // a: index into kPlaces
     DoubleClick,  // a: index into kPlaces: the second half of a double click, which clicks nothing
     Tick,         // the timer's event, when the timer runs
-    Expose,       // the system asks for the whole window again
+    Expose,       // the system asks for the window again: all of it, or the part given
     Minimize,     // minimized and restored
     Alt,          // a lone Alt press
     Fill,         // a: the rows to stack, b: the gaps' seed
@@ -122,7 +123,7 @@ constexpr int kExitPlace = 3;
 constexpr int kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
 
 struct Event {
-    Type type;
+    Type type = Type::Tick;
     int a = 0;
     int b = 0;
     // What the game's random numbers return during this event: the kinds it draws.
@@ -131,6 +132,8 @@ struct Event {
     bool held = false;
     // How many times in a row the event is given (generation only).
     int presses = 1;
+    // The part of the surface that an exposure uncovers, in its pixels; empty for all of it.
+    QRect part;
 };
 
 int KindOf(double draw) {
@@ -156,7 +159,11 @@ std::string Describe(const Event& e) {
             os << "timer tick";
             break;
         case Type::Expose:
-            os << "exposure";
+            if (e.part.isEmpty())
+                os << "exposure";
+            else
+                os << "exposure of " << e.part.width() << " x " << e.part.height() << " at ("
+                   << e.part.x() << ", " << e.part.y() << ")";
             break;
         case Type::Minimize:
             os << "minimize and restore";
@@ -191,7 +198,7 @@ int Weighted(std::mt19937_64& rng, std::initializer_list<int> weights) {
 // one, so that most events meet a game in play.
 Event RandomEvent(std::mt19937_64& rng, Phase phase) {
     std::uniform_real_distribution<double> unit(0, 1);
-    Event e{Type::Tick};
+    Event e;
     e.draws[0] = unit(rng);
     e.draws[1] = unit(rng);
     const auto pick = [&rng](int n) { return static_cast<int>(rng() % n); };
@@ -252,7 +259,10 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
             e.a = Weighted(rng, {6, 8, 1, 0, 1, 1, 2, 1});
             break;
         case 8:
+            // Half of them uncover a part, now and then reaching past the surface's edges.
             e.type = Type::Expose;
+            if (pick(2))
+                e.part = QRect(pick(470) - 20, pick(560) - 20, 1 + pick(300), 1 + pick(300));
             break;
         case 9:
             e.type = Type::Minimize;
@@ -441,6 +451,9 @@ protected:
     // Cells whose block the window shows as empty: a piece covered them and moved on, and its
     // erase painted the empty tile over them. Any redraw of the well shows them again.
     std::set<std::pair<int, int>> unshown;
+    // Cells that an exposure redrew in part: of a block left unshown, the part exposed shows it
+    // again. The piece's next paint or erase over such a cell paints it whole.
+    std::set<std::pair<int, int>> partial;
     QImage expected;         // the client area as a full repaint of the state draws it
     std::vector<int> drawn;  // the tile each cell of `expected` shows, -1 for the empty one
     // What the events did, so that a run shows that it reached each part of the game.
@@ -464,6 +477,7 @@ protected:
         checkedPreset = 0;
         interval = 800;
         unshown.clear();
+        partial.clear();
         // At start-up the surface holds a full repaint of the empty window.
         expected = Surface().copy();
         drawn.assign(kCells, -1);
@@ -472,6 +486,7 @@ protected:
     QWidget* Window() { return form->native().window; }
 
     static constexpr int kCells = 10 * 20 + 4 * 5;
+    static constexpr int kPartTile = -2;  // what `drawn` holds for a cell redrawn in part
 
     // The cells that the pixel check follows: the well, then the preview's columns 13..16.
     static std::pair<int, int> CellAt(int i) {
@@ -516,7 +531,9 @@ protected:
                 break;
             case Type::Expose: {
                 QWindow* handle = Window()->windowHandle();
-                QExposeEvent expose(QRegion(QRect(QPoint(0, 0), handle->size())));
+                const QPoint surface = form->native().surface->mapTo(Window(), QPoint(0, 0));
+                QExposeEvent expose(QRegion(e.part.isEmpty() ? QRect(QPoint(0, 0), handle->size())
+                                                             : e.part.translated(surface)));
                 QCoreApplication::sendEvent(handle, &expose);
                 break;
             }
@@ -634,6 +651,8 @@ protected:
     std::optional<Failure> Step(const Event& e) {
         const State before = Take(*form);
         const Phase was = phase;
+        const int intervalBefore = interval;
+        const int remainingBefore = form->Timer1.native().timer.remainingTime();
         Send(e);
 
         Command command = Command::None;
@@ -667,7 +686,7 @@ protected:
 
         // What the state must be now.
         State want = before;
-        bool redrawn = e.type == Type::Expose || e.type == Type::Minimize ||
+        bool redrawn = (e.type == Type::Expose && e.part.isEmpty()) || e.type == Type::Minimize ||
                        (e.type == Type::Fill && (was == Phase::Playing || was == Phase::Stopped));
         if (e.type == Type::Fill) {
             want.board = form->Board;
@@ -826,6 +845,13 @@ protected:
                 }
             }
         }
+
+        // A tick that keeps the interval keeps the timer's schedule: it must not count afresh.
+        const int remaining = form->Timer1.native().timer.remainingTime();
+        if (tick && interval == intervalBefore && remaining > remainingBefore)
+            return Failure{"controls", "the tick restarted Timer1: " + std::to_string(remaining) +
+                                           " ms to the next tick, " +
+                                           std::to_string(remainingBefore) + " before it"};
 
         const State now = Take(*form);
         if (auto f = CheckBoard(now, want)) return f;
@@ -1013,8 +1039,10 @@ protected:
             if (f.OnE[i].Checked() != (i == checkedPreset) ||
                 f.OnE[i].native().action->isChecked() != (i == checkedPreset))
                 return Failure{"controls", "preset " + std::to_string(i) + " check mark wrong"};
-        if (f.Timer1.Interval() != interval)
+        const QTimer& timer = f.Timer1.native().timer;
+        if (f.Timer1.Interval() != interval || (timer.isActive() && timer.interval() != interval))
             return Failure{"controls", "Timer1.Interval " + std::to_string(f.Timer1.Interval()) +
+                                           " and its timer's " + std::to_string(timer.interval()) +
                                            ", expected " + std::to_string(interval)};
         return std::nullopt;
     }
@@ -1025,7 +1053,11 @@ protected:
     // date and must show the same.
     std::optional<Failure> CheckPixels(const Piece& was, const State& now, bool redrawn,
                                        const Event& e) {
-        if (redrawn) unshown.clear();
+        if (redrawn) {
+            unshown.clear();
+            partial.clear();
+        }
+        if (e.type == Type::Expose && !e.part.isEmpty()) Uncover(e.part, now);
         counts.repaints += redrawn;
         counts.topLevel = std::max(counts.topLevel, now.level);
         const auto covers = [](const Piece& p, int c, int r) {
@@ -1050,17 +1082,13 @@ protected:
                 tile = now.kind;
             else if (!unshown.contains({c, r}) && now.board(c, r) != 0)
                 tile = now.board(c, r);
+            if (!partial.empty() && partial.contains({c, r})) {
+                if (!covers(was, c, r) && !covers(now.piece, c, r)) continue;
+                partial.erase({c, r});
+            }
             if (tile == drawn[i]) continue;
             drawn[i] = tile;
-            const QImage& source = tile < 0 ? form->Image2.Picture().data()->image
-                                            : form->Image1[tile].Picture().data()->image;
-            const QRect cell = CellRect(c, r);
-            for (int y = 0; y < 23; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-                QRgb* out = reinterpret_cast<QRgb*>(expected.scanLine(cell.y() + y)) + cell.x();
-                for (int x = 0; x < 23; ++x)
-                    out[x] = in[x] | 0xFF000000u;
-            }
+            PaintTile(tile, CellRect(c, r));
         }
         // Every pixel of both is opaque, so their bytes compare.
         if (std::memcmp(Surface().constBits(), expected.constBits(), expected.sizeInBytes()) != 0)
@@ -1074,6 +1102,43 @@ protected:
         return std::nullopt;
     }
 
+    // The tile's pixels that lie in `within` of the cell, into the expected picture.
+    void PaintTile(int tile, const QRect& cell, const QRect& within) {
+        const QImage& source = tile < 0 ? form->Image2.Picture().data()->image
+                                        : form->Image1[tile].Picture().data()->image;
+        const QRect part = cell & within;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y - cell.y()));
+            QRgb* out = reinterpret_cast<QRgb*>(expected.scanLine(y));
+            for (int x = part.left(); x <= part.right(); ++x)
+                out[x] = in[x - cell.x()] | 0xFF000000u;
+        }
+    }
+    void PaintTile(int tile, const QRect& cell) { PaintTile(tile, cell, cell); }
+
+    // A part of the window uncovered: Paint redraws it from the state, so of the blocks left
+    // unshown, what lies in it shows again. Everything else there shows as it did.
+    void Uncover(const QRect& part, const State& now) {
+        std::vector<std::pair<int, int>> uncovered;
+        for (const auto& cell : unshown) {
+            bool underPiece = false;
+            for (int i = 0; i < 4; ++i)
+                underPiece =
+                    underPiece || (now.piece.x[i] == cell.first && now.piece.y[i] == cell.second);
+            if (!underPiece && CellRect(cell.first, cell.second).intersects(part))
+                uncovered.push_back(cell);
+        }
+        for (const auto& [c, r] : uncovered) {
+            const QRect cell = CellRect(c, r);
+            const int tile = now.board(c, r);
+            PaintTile(tile, cell, part);
+            unshown.erase({c, r});
+            const bool whole = part.contains(cell);
+            drawn[(c - 1) * 20 + r - 1] = whole ? tile : kPartTile;
+            if (!whole) partial.insert({c, r});
+        }
+    }
+
     // The well and the preview with their frames, where no control lies over the surface, as
     // the window's backing store holds them.
     std::optional<Failure> CheckScreen() {
@@ -1083,6 +1148,7 @@ protected:
         const QImage& screen = *static_cast<QImage*>(device);
         if (screen.depth() != 32) return Failure{"pixels", "the backing store is not 32 bits deep"};
         const QPoint origin = form->native().surface->mapTo(Window(), QPoint(0, 0));
+        if (screen.devicePixelRatio() != 1) return CheckScaledScreen(screen, origin);
         for (const QRect area : {QRect(21, 21, 242, 472), QRect(278, 21, 126, 126)})
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 const QRgb* shown =
@@ -1095,6 +1161,47 @@ protected:
                     if (shown[x] != want[x])
                         return Failure{"pixels", Differs("the screen", x, y, shown[x], want[x])};
             }
+        return std::nullopt;
+    }
+
+    // At a device pixel ratio above 1 each device pixel shows the logical pixel its centre lies
+    // in, unblended; where the centre falls on the line between two, either of them.
+    std::optional<Failure> CheckScaledScreen(const QImage& screen, QPoint origin) {
+        const double ratio = screen.devicePixelRatio();
+        // The logical pixels of the surface that a device pixel may show, along one axis.
+        const auto candidates = [ratio](int device, int offset) {
+            const double at = (device + 0.5) / ratio - offset;
+            return std::pair{static_cast<int>(std::floor(at - 1e-9)),
+                             static_cast<int>(std::floor(at + 1e-9))};
+        };
+        for (const QRect area : {QRect(21, 21, 242, 472), QRect(278, 21, 126, 126)}) {
+            const int firstX = static_cast<int>(std::ceil((origin.x() + area.left()) * ratio));
+            const int lastX = static_cast<int>(std::floor((origin.x() + area.right() + 1) * ratio));
+            const int firstY = static_cast<int>(std::ceil((origin.y() + area.top()) * ratio));
+            const int lastY =
+                static_cast<int>(std::floor((origin.y() + area.bottom() + 1) * ratio));
+            std::vector<std::pair<int, int>> columns;
+            for (int x = firstX; x < lastX; ++x)
+                columns.push_back(candidates(x, origin.x()));
+            for (int y = firstY; y < lastY; ++y) {
+                const auto [top, bottom] = candidates(y, origin.y());
+                const QRgb* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+                const QRgb* above = reinterpret_cast<const QRgb*>(expected.constScanLine(top));
+                const QRgb* below = reinterpret_cast<const QRgb*>(expected.constScanLine(bottom));
+                for (int x = firstX; x < lastX; ++x) {
+                    const auto [left, right] = columns[x - firstX];
+                    const QRgb got = shown[x];
+                    if (got == above[left] || got == above[right] || got == below[left] ||
+                        got == below[right])
+                        continue;
+                    std::ostringstream os;
+                    os << "at ratio " << ratio << " the screen's device pixel (" << x << ", " << y
+                       << ") is " << std::hex << got << ", not the surface's pixel (" << std::dec
+                       << left << ", " << top << ") of a full repaint: " << std::hex << above[left];
+                    return Failure{"pixels", os.str()};
+                }
+            }
+        }
         return std::nullopt;
     }
 
@@ -1215,8 +1322,9 @@ TEST_F(RandomTest, EveryEventKeepsTheInvariants) {
         "%llu random events in %.1f s: %ld games begun, %ld ticks, %ld pieces fixed, %ld "
         "rows removed, %ld games over, top level %d, %ld shifts, %ld turns, %ld redraws, "
         "%ld blocks a piece left unshown, %ld screen checks, %ld exits, %d level rises, ticks "
-        "at levels 39, 40 and above: %ld, %ld, %ld\n",
+        "at levels 39, 40 and above: %ld, %ld, %ld; device pixel ratio %g\n",
         static_cast<unsigned long long>(done), clock.elapsed() / 1000.0, n.starts, n.ticks, n.fixes,
         n.rows, n.gamesOver, n.topLevel, n.shifts, n.turns, n.repaints, n.unshown, n.screens,
-        n.exits, n.levelRises, n.topTicks[0], n.topTicks[1], n.topTicks[2]);
+        n.exits, n.levelRises, n.topTicks[0], n.topTicks[1], n.topTicks[2],
+        Window()->devicePixelRatio());
 }
