@@ -29,18 +29,18 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
+#include "tests/model.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/text.h"
 
 namespace {
 
-enum class Phase { Before, Playing, Stopped, Ended, GameOver };
-
-const char* Name(Phase p) {
-    constexpr const char* kNames[] = {"before the first game", "playing", "stopped", "ended",
-                                      "game over"};
-    return kNames[static_cast<int>(p)];
-}
+using model::Grid;
+using model::Laid;
+using model::Name;
+using model::Phase;
+using model::Piece;
+using model::Snapshot;
 
 // --- Events ------------------------------------------------------------------------------------
 
@@ -305,106 +305,20 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
 
 // --- What the game must do ---------------------------------------------------------------------
 
-struct Off {
-    int dx, dy;
-};
-
-// Cells 1, 3 and 4 of each kind in each orientation, from the pivot.
-constexpr std::array<Off, 3> kLayout[8][5] = {
-    {},
-    {{},
-     {{{-1, 0}, {1, 0}, {1, -1}}},
-     {{{0, 1}, {0, -1}, {-1, -1}}},
-     {{{1, 0}, {-1, 0}, {-1, 1}}},
-     {{{0, -1}, {0, 1}, {1, 1}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {2, 0}}},
-     {{{0, 1}, {0, -1}, {0, -2}}},
-     {{{-1, 0}, {1, 0}, {2, 0}}},
-     {{{0, 1}, {0, -1}, {0, -2}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {0, -1}}},
-     {{{0, 1}, {0, -1}, {-1, 0}}},
-     {{{1, 0}, {-1, 0}, {0, 1}}},
-     {{{0, -1}, {0, 1}, {1, 0}}}},
-    {{},
-     {{{0, -1}, {1, 0}, {1, 1}}},
-     {{{-1, 0}, {0, -1}, {1, -1}}},
-     {{{0, 1}, {-1, 0}, {-1, -1}}},
-     {{{1, 0}, {0, 1}, {-1, 1}}}},
-    {{},
-     {{{0, 1}, {1, 0}, {1, -1}}},
-     {{{1, 0}, {0, -1}, {-1, -1}}},
-     {{{0, -1}, {-1, 0}, {-1, 1}}},
-     {{{-1, 0}, {0, 1}, {1, 1}}}},
-    {{},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {-1, -1}}},
-     {{{0, 1}, {0, -1}, {-1, 1}}},
-     {{{1, 0}, {-1, 0}, {1, 1}}},
-     {{{0, -1}, {0, 1}, {1, -1}}}},
-};
-
-struct Piece {
-    std::array<int, 4> x{}, y{};
-    bool operator==(const Piece&) const = default;
-};
-
-Piece Laid(int kind, int turn, int pivotX, int pivotY) {
-    Piece p;
-    p.x[1] = pivotX;
-    p.y[1] = pivotY;
-    const int cell[3] = {0, 2, 3};
-    for (int i = 0; i < 3; ++i) {
-        p.x[cell[i]] = pivotX + kLayout[kind][turn][i].dx;
-        p.y[cell[i]] = pivotY + kLayout[kind][turn][i].dy;
-    }
-    return p;
-}
-
-// Everything the game state holds, copied.
-struct State {
-    BoardGrid board;
-    Piece piece;
-    int kind, next, turn, landed, fixed, running, level;
-    std::optional<int> score, lines, pieces;
-};
-
-State Take(Form1& f) {
-    State s{f.Board, {},        f.Kind,  f.NextKind, f.Turn,  f.Landed,
-            f.Fixed, f.Running, f.Level, f.Score,    f.Lines, f.Pieces};
-    for (int i = 1; i <= 4; ++i) {
-        s.piece.x[i - 1] = f.CellX(i);
-        s.piece.y[i - 1] = f.CellY(i);
-    }
-    return s;
-}
-
-bool SameBoard(const BoardGrid& a, const BoardGrid& b) {
-    for (int c = BoardGrid::MinCol; c <= BoardGrid::MaxCol; ++c)
-        for (int r = BoardGrid::MinRow; r <= BoardGrid::MaxRow; ++r)
-            if (a(c, r) != b(c, r)) return false;
-    return true;
-}
-
-void ClearWell(BoardGrid& board) {
+void ClearWell(Grid& board) {
     for (int c = 1; c <= 10; ++c)
         for (int r = -1; r <= 20; ++r)
             board(c, r) = 0;
 }
 
 // A cell of a piece that cannot fall: on the floor or on a block.
-bool Blocked(const BoardGrid& b, int c, int r) {
+bool Blocked(const Grid& b, int c, int r) {
     return r > 19 || b(c, r + 1) != 0;
 }
 
 // The piece written into the well and the full rows taken out: what stays moves down, and the
 // rows that come in at the top are copies of row 0. Returns the rows removed.
-int FixAndRemove(BoardGrid& b, const Piece& p, int kind) {
+int FixAndRemove(Grid& b, const Piece& p, int kind) {
     for (int i = 0; i < 4; ++i)
         b(p.x[i], p.y[i]) = kind;
     std::vector<int> kept;
@@ -415,7 +329,7 @@ int FixAndRemove(BoardGrid& b, const Piece& p, int kind) {
         if (!full) kept.push_back(r);
     }
     const int removed = 20 - static_cast<int>(kept.size());
-    BoardGrid before = b;
+    Grid before = b;
     for (int r = 20, k = 0; r >= 1; --r, ++k)
         for (int c = 1; c <= 10; ++c)
             b(c, r) = k < static_cast<int>(kept.size()) ? before(c, kept[k]) : before(c, 0);
@@ -482,8 +396,6 @@ protected:
         expected = Surface().copy();
         drawn.assign(kCells, -1);
     }
-
-    QWidget* Window() { return form->native().window; }
 
     static constexpr int kCells = 10 * 20 + 4 * 5;
     static constexpr int kPartTile = -2;  // what `drawn` holds for a cell redrawn in part
@@ -649,7 +561,7 @@ protected:
 
     // Runs the event and checks everything it must have done.
     std::optional<Failure> Step(const Event& e) {
-        const State before = Take(*form);
+        const Snapshot before = Take(*form);
         const Phase was = phase;
         const int intervalBefore = interval;
         const int remainingBefore = form->Timer1.native().timer.remainingTime();
@@ -685,11 +597,11 @@ protected:
         if (form->native().unloaded) return Failure{"controls", "the window closed by itself"};
 
         // What the state must be now.
-        State want = before;
+        Snapshot want = before;
         bool redrawn = (e.type == Type::Expose && e.part.isEmpty()) || e.type == Type::Minimize ||
                        (e.type == Type::Fill && (was == Phase::Playing || was == Phase::Stopped));
         if (e.type == Type::Fill) {
-            want.board = form->Board;
+            want.board = Take(*form).board;
             want.lines = form->Lines;
         }
         const auto start = [&] {
@@ -853,7 +765,7 @@ protected:
                                            " ms to the next tick, " +
                                            std::to_string(remainingBefore) + " before it"};
 
-        const State now = Take(*form);
+        const Snapshot now = Take(*form);
         if (auto f = CheckBoard(now, want)) return f;
         if (auto f = CheckPiece(now, want, moved)) return f;
         if (auto f = CheckCounters(now, want)) return f;
@@ -864,9 +776,9 @@ protected:
     // The Up key: the pivot stays; a turn needs the pivot off the walls, above the floor and
     // the three cells below it free, and is refused where it would put a cell on a block; the
     // straight piece needs its whole 4 × 4 box free as well.
-    static void Turn(const State& before, State& want) {
+    static void Turn(const Snapshot& before, Snapshot& want) {
         const int px = before.piece.x[1], py = before.piece.y[1];
-        const BoardGrid& b = before.board;
+        const Grid& b = before.board;
         bool blocked = !(px > 1 && px < 10 && py < 20);
         if (!blocked)
             for (int i = -1; i <= 1; ++i)
@@ -896,9 +808,9 @@ protected:
     // Cells hold 0..7; the border is as built: nothing below the floor or beside the walls, and
     // nothing above the well except after a game that ended there; and the blocks are those
     // that the fixed pieces and the removed rows leave.
-    std::optional<Failure> CheckBoard(const State& now, const State& want) {
-        for (int c = BoardGrid::MinCol; c <= BoardGrid::MaxCol; ++c)
-            for (int r = BoardGrid::MinRow; r <= BoardGrid::MaxRow; ++r) {
+    std::optional<Failure> CheckBoard(const Snapshot& now, const Snapshot& want) {
+        for (int c = Grid::MinCol; c <= Grid::MaxCol; ++c)
+            for (int r = Grid::MinRow; r <= Grid::MaxRow; ++r) {
                 const int v = now.board(c, r);
                 const bool well = c >= 1 && c <= 10 && r >= 1 && r <= 20;
                 const bool above = c >= 1 && c <= 10 && r <= 0;
@@ -910,7 +822,7 @@ protected:
                 if (v != 0 && !well && !(above && phase == Phase::GameOver))
                     return Failure{"board", where() + " outside the well, " + Name(phase)};
             }
-        if (!SameBoard(now.board, want.board)) {
+        if (now.board != want.board) {
             for (int c = 1; c <= 10; ++c)
                 for (int r = -1; r <= 20; ++r)
                     if (now.board(c, r) != want.board(c, r)) {
@@ -926,7 +838,7 @@ protected:
     // The piece lies in columns 1..10 and rows -1..20 with its pivot in the well, keeps the
     // layout of its kind and turn, moves as the event moves it, and lies on no block except
     // where it came in over the stack and has not moved since.
-    std::optional<Failure> CheckPiece(const State& now, const State& want, bool moved) {
+    std::optional<Failure> CheckPiece(const Snapshot& now, const Snapshot& want, bool moved) {
         const bool inPlay =
             phase == Phase::Playing || phase == Phase::Stopped || phase == Phase::GameOver;
         const Piece& p = now.piece;
@@ -970,7 +882,7 @@ protected:
 
     // Score, Lines, Pieces and Level as the event leaves them: 50 for each fixed piece, the
     // points of its rows, the level up at the 21st row; and the labels show them.
-    std::optional<Failure> CheckCounters(const State& now, const State& want) {
+    std::optional<Failure> CheckCounters(const Snapshot& now, const Snapshot& want) {
         if (now.score != want.score || now.lines != want.lines || now.pieces != want.pieces ||
             now.level != want.level)
             return Failure{"counters", "Score " + Show(now.score) + " Lines " + Show(now.lines) +
@@ -991,7 +903,7 @@ protected:
     // Every menu item and picture button as the control-state table gives it for the phase, the
     // level controls as the last level command left them, and the timer running exactly while
     // a game is played.
-    std::optional<Failure> CheckControls(const State& now) {
+    std::optional<Failure> CheckControls(const Snapshot& now) {
         Form1& f = *form;
         const bool playing = phase == Phase::Playing, stopped = phase == Phase::Stopped;
         const struct {
@@ -1051,7 +963,7 @@ protected:
     // the next piece in the preview; except for blocks that a piece moved off since the well was
     // last drawn, which show empty. Now and then the window's backing store is brought up to
     // date and must show the same.
-    std::optional<Failure> CheckPixels(const Piece& was, const State& now, bool redrawn,
+    std::optional<Failure> CheckPixels(const Piece& was, const Snapshot& now, bool redrawn,
                                        const Event& e) {
         if (redrawn) {
             unshown.clear();
@@ -1118,7 +1030,7 @@ protected:
 
     // A part of the window uncovered: Paint redraws it from the state, so of the blocks left
     // unshown, what lies in it shows again. Everything else there shows as it did.
-    void Uncover(const QRect& part, const State& now) {
+    void Uncover(const QRect& part, const Snapshot& now) {
         std::vector<std::pair<int, int>> uncovered;
         for (const auto& cell : unshown) {
             bool underPiece = false;

@@ -207,8 +207,6 @@ const std::vector<Probe> kOutsideWellAndWindow = {{140, 250, U}, {26, 26, U}, {2
 
 class WindowTest : public FormTest {
 protected:
-    QMainWindow* Window() { return form->native().window; }
-
     void FillSurface(rt::Color colour) { form->native().canvas.fill(colour | 0xFF000000u); }
 
     // `untouched` gives the colour expected where a probe says U.
