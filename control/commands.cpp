@@ -101,3 +101,11 @@ void Form1::End() {
 void Form1::Exit() {
     Unload();
 }
+
+void Form1::GameOver() {
+    Stop();
+    Gotog.Enabled = false;
+    ENDG.Enabled = false;
+    Image8.Enabled = Image8.Visible = false;
+    Image7.Enabled = Image7.Visible = false;
+}

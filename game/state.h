@@ -9,8 +9,6 @@
 // The well proper: columns 1..kWellCols from the left, rows 1..kWellRows from the top.
 inline constexpr int kWellCols = 10;
 inline constexpr int kWellRows = 20;
-// The top-left corner of the well's first cell in the window, in twips from the left and the top.
-inline constexpr int kWellOrigin = 400;
 
 // Where the pivot, cell 2, stands: for a piece entering the well, which enters in turn
 // kEntryTurn; and for the next piece, which the preview shows to the right of the well.

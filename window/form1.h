@@ -6,10 +6,11 @@
 //   game/tick.cpp         Tick, Nex
 //   game/rows.cpp         EndSel
 //   game/keys.cpp         KeyDown
-//   control/commands.cpp  Load, Start, Stop, Continue, End, Exit
+//   control/commands.cpp  Load, Start, Stop, Continue, End, Exit, GameOver
 //   control/level.cpp     LevelUp, LevelDown, LevelPreset
-//   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview
-//   window/form1.cpp      the controls, PaintCell, PaintPiece, PaintBlocks
+//   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview, PaintCell,
+//                         PaintPiece, PaintBlocks
+//   window/form1.cpp      the controls
 #pragma once
 
 #include <array>
@@ -81,6 +82,8 @@ public:
     void Continue();
     void End();
     void Exit();
+    // A game that ends by itself: stopped, with neither Continue nor End on offer.
+    void GameOver();
     void LevelUp();
     void LevelDown();
     void LevelPreset(int index);
