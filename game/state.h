@@ -51,6 +51,11 @@ private:
     std::array<int, 4> cells_{};
 };
 
+// What Landed holds: the piece was free below at its last test; a test found it blocked, so it
+// rests and the next tick fixes it if it still is; or Down was pressed on a resting piece, just
+// before the tick that the key runs at once, which fixes it as a resting one.
+inline constexpr int kFalling = 0, kResting = 1, kPushedDown = 2;
+
 struct GameState {
     BoardGrid Board;
     PieceCells CellX;
@@ -58,7 +63,7 @@ struct GameState {
     int Kind = 0;
     int NextKind = 0;
     int Turn = 0;
-    int Landed = 0;
+    int Landed = kFalling;
     int Fixed = 0;
     int Running = 0;
     int Level = 0;
