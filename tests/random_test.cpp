@@ -1095,11 +1095,22 @@ protected:
             std::vector<std::pair<int, int>> columns;
             for (int x = firstX; x < lastX; ++x)
                 columns.push_back(candidates(x, origin.x()));
+            // Most device rows are the row of one logical row, scaled: compared whole, and pixel
+            // by pixel only where they differ.
+            std::vector<QRgb> scaled(columns.size());
+            int scaledRow = -1;
             for (int y = firstY; y < lastY; ++y) {
                 const auto [top, bottom] = candidates(y, origin.y());
                 const QRgb* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
                 const QRgb* above = reinterpret_cast<const QRgb*>(expected.constScanLine(top));
                 const QRgb* below = reinterpret_cast<const QRgb*>(expected.constScanLine(bottom));
+                if (scaledRow != top) {
+                    for (std::size_t i = 0; i < columns.size(); ++i)
+                        scaled[i] = above[columns[i].first];
+                    scaledRow = top;
+                }
+                if (std::memcmp(shown + firstX, scaled.data(), scaled.size() * sizeof(QRgb)) == 0)
+                    continue;
                 for (int x = firstX; x < lastX; ++x) {
                     const auto [left, right] = columns[x - firstX];
                     const QRgb got = shown[x];
