@@ -37,6 +37,7 @@ bool FormWindow::event(QEvent* event) {
         if (code != 0) form_.form.KeyDown(code);
         return true;
     }
+    if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
     return QMainWindow::event(event);
 }
 

@@ -9,32 +9,6 @@ namespace rt {
 
 namespace {
 
-class ImageWidget : public QLabel {
-public:
-    ImageWidget(Image& image, QWidget* parent) : QLabel(parent), image_(image) {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) pressed_ = true;
-    }
-    // The second press of a double-click arrives as a double-click, not as a press: the click
-    // it would make is not raised, so a double-click clicks once.
-    void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
-        pressed_ = false;
-        const Image::Native& n = image_.native();
-        if (click && n.enabled && n.visible && image_.Click) image_.Click();
-    }
-
-private:
-    Image& image_;
-    bool pressed_ = false;
-};
-
 QCursor ToQCursor(const Pointer& pointer) {
     switch (pointer.kind) {
         case Pointer::Kind::ArrowHourglass:
@@ -50,6 +24,59 @@ QCursor ToQCursor(const Pointer& pointer) {
     return QCursor(Qt::ArrowCursor);
 }
 
+// A picture becomes a pixmap only once it shows, and a pointer a cursor only once the mouse is
+// over the control: tiles never show, and most buttons are hidden or never pointed at.
+class ImageWidget : public QLabel {
+public:
+    ImageWidget(Image& image, QWidget* parent) : QLabel(parent), image_(image) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void PictureChanged() {
+        pixmapMade_ = false;
+        if (isVisible()) MakePixmap();
+    }
+    void PointerChanged() {
+        cursorMade_ = false;
+        if (underMouse()) MakeCursor();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show && !pixmapMade_) MakePixmap();
+        if (event->type() == QEvent::Enter && !cursorMade_) MakeCursor();
+        return QLabel::event(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) pressed_ = true;
+    }
+    // The second press of a double-click arrives as a double-click, not as a press: the click
+    // it would make is not raised, so a double-click clicks once.
+    void mouseDoubleClickEvent(QMouseEvent*) override { pressed_ = false; }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        const Image::Native& n = image_.native();
+        if (click && n.enabled && n.visible && image_.Click) image_.Click();
+    }
+
+private:
+    void MakePixmap() {
+        pixmapMade_ = true;
+        const StdPicture& picture = image_.native().picture;
+        setPixmap(picture.data() ? QPixmap::fromImage(picture.data()->image) : QPixmap());
+    }
+    void MakeCursor() {
+        cursorMade_ = true;
+        setCursor(ToQCursor(image_.native().pointer));
+    }
+
+    Image& image_;
+    bool pressed_ = false;
+    bool pixmapMade_ = false;
+    bool cursorMade_ = false;
+};
+
 }  // namespace
 
 Image::Image(Form& form)
@@ -57,7 +84,7 @@ Image::Image(Form& form)
               [this](const StdPicture& p) {
                   native_->picture = p;
                   QLabel* label = native_->label;
-                  label->setPixmap(p.data() ? QPixmap::fromImage(p.data()->image) : QPixmap());
+                  static_cast<ImageWidget*>(label)->PictureChanged();
                   label->resize(p.Width() / TwipsPerPixel, p.Height() / TwipsPerPixel);
               }),
       Enabled([this] { return native_->enabled; },
@@ -83,7 +110,7 @@ Image::Image(Form& form)
       MousePointer([this] { return native_->pointer; },
                    [this](const Pointer& p) {
                        native_->pointer = p;
-                       native_->label->setCursor(ToQCursor(p));
+                       static_cast<ImageWidget*>(native_->label)->PointerChanged();
                    }),
       native_(std::make_unique<Native>()) {
     native_->label = new ImageWidget(*this, form.native().surface);
