@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/picture.h"
 
@@ -98,6 +99,7 @@ int Application::Run(Form& form) {
     }
     form.Load();
     if (form.native().unloaded) return 0;
+    if (Listening()) form.native().Listen();
     if (!form.native().window->isVisible()) form.Show();
     return native_->app->exec();
 }

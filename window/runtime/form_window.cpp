@@ -34,7 +34,10 @@ bool FormWindow::event(QEvent* event) {
     // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
     if (event->type() == QEvent::KeyPress) {
         const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-        if (code != 0) form_.form.KeyDown(code);
+        if (code != 0) {
+            form_.form.KeyDown(code);
+            form_.Handled();
+        }
         return true;
     }
     // Qt is about to repaint what it was asked to: the changes since the request join it.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/image.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 
 namespace rt {
@@ -13,6 +15,18 @@ class ImageWidget : public QLabel {
 public:
     ImageWidget(Image& image, QWidget* parent) : QLabel(parent), image_(image) {
         setFocusPolicy(Qt::NoFocus);
+    }
+
+    bool Pressable() const {
+        const Image::Native& n = image_.native();
+        return n.enabled && n.visible && image_.Click;
+    }
+    // A click, by the mouse or by a tool's Press.
+    void Press() {
+        if (!Pressable()) return;
+        Form::Native& form = *image_.native().form;
+        image_.Click();
+        form.Handled();
     }
 
 protected:
@@ -26,13 +40,27 @@ protected:
         const bool click = pressed_ && event->button() == Qt::LeftButton &&
                            rect().contains(event->position().toPoint());
         pressed_ = false;
-        const Image::Native& n = image_.native();
-        if (click && n.enabled && n.visible && image_.Click) image_.Click();
+        if (click) Press();
     }
 
 private:
     Image& image_;
     bool pressed_ = false;
+};
+
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(ImageWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return static_cast<ImageWidget*>(widget())->Pressable() ? QStringList{pressAction()}
+                                                                : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<ImageWidget*>(widget())->Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 QCursor ToQCursor(const Pointer& pointer) {
@@ -52,6 +80,11 @@ QCursor ToQCursor(const Pointer& pointer) {
 
 }  // namespace
 
+QAccessibleInterface* ImageAccessible(QObject* object) {
+    if (auto* widget = dynamic_cast<ImageWidget*>(object)) return new ButtonAccessible(widget);
+    return nullptr;
+}
+
 Image::Image(Form& form)
     : Picture([this] { return native_->picture; },
               [this](const StdPicture& p) {
@@ -67,8 +100,10 @@ Image::Image(Form& form)
               }),
       Visible([this] { return native_->visible; },
               [this](const bool& on) {
+                  const bool change = on != native_->visible;
                   native_->visible = on;
                   native_->label->setVisible(on);
+                  if (change) RenewAccessible(native_->label, on);
               }),
       Left(
           [this] { return native_->label->x() * TwipsPerPixel; },
@@ -80,12 +115,17 @@ Image::Image(Form& form)
       ToolTipText(
           [this] { return native_->label->toolTip().toStdString(); },
           [this](const std::string& s) { native_->label->setToolTip(QString::fromStdString(s)); }),
+      AccessibleName([this] { return native_->label->accessibleName().toStdString(); },
+                     [this](const std::string& s) {
+                         native_->label->setAccessibleName(QString::fromStdString(s));
+                     }),
       MousePointer([this] { return native_->pointer; },
                    [this](const Pointer& p) {
                        native_->pointer = p;
                        native_->label->setCursor(ToQCursor(p));
                    }),
       native_(std::make_unique<Native>()) {
+    native_->form = &form.native();
     native_->label = new ImageWidget(*this, form.native().surface);
     native_->label->resize(0, 0);
 }
