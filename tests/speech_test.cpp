@@ -448,3 +448,24 @@ TEST_F(FormTest, NothingIsComputedForToolsWhileNoneListens) {
     EXPECT_EQ(form->heard.starts, 0);
     EXPECT_EQ(form->native().statusLine, "");
 }
+
+// Within the open settings menu the letter alone opens the speed submenu: its key binding is F,
+// not Alt+F, which opens the file menu.
+TEST_F(SpeechTest, TheSpeedSubmenuIsBoundToItsLetterWithinItsMenu) {
+    QAccessibleInterface* settings = Of(form->ExiTg.native().menu);
+    QAction* speed = form->Fi.native().menu->menuAction();
+    QAccessibleInterface* item = nullptr;
+    for (QAccessibleInterface* child : Children(settings))
+        if (child->object() == speed) item = child;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(Name(item), "速度级别（F)");
+    EXPECT_EQ(item->text(QAccessible::Accelerator).toStdString(), "F");
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QStringList names = actions->actionNames();
+    ASSERT_EQ(names, QStringList{QAccessibleActionInterface::showMenuAction()});
+    EXPECT_EQ(actions->keyBindingsForAction(names.front()), QStringList{"F"});
+    EXPECT_EQ(item->child(0)->object(), form->Fi.native().menu);
+    EXPECT_EQ(settings->indexOfChild(item), settings->childCount() - 1);
+}

@@ -111,6 +111,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
     if (auto* surface = dynamic_cast<Surface*>(object)) return new SurfaceAccessible(surface);
     if (QAccessibleInterface* image = ImageAccessible(object)) return image;
+    if (QAccessibleInterface* item = MenuAccessible(object)) return item;
     return LabelAccessible(object);
 }
 

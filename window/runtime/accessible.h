@@ -22,6 +22,7 @@ bool Listening();
 // The interfaces of the controls' widgets, or null for a widget of someone else.
 QAccessibleInterface* ImageAccessible(QObject* object);
 QAccessibleInterface* LabelAccessible(QObject* object);
+QAccessibleInterface* MenuAccessible(QObject* object);
 
 // Gives a widget that was just shown or hidden a new accessible object and tells of it. A tool
 // that cached the old one keeps its states: Qt tells of a show only as "showing", and a screen
