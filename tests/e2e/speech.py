@@ -18,6 +18,7 @@ from gi.repository import Gio, GLib
 
 DEADLINE = float(os.environ.get("E2E_DEADLINE", "30"))
 notices = []
+added = []  # the names of the objects that the tree gained
 
 
 def fail(message):
@@ -116,10 +117,16 @@ def on_showing(event):
         notices.append(event.source.name)
 
 
+def on_children(event):
+    if event.type.startswith("object:children-changed:add") and event.any_data is not None:
+        added.append(event.any_data.name)
+
+
 def play():
     app = wait_for("the game on the AT-SPI bus", game)
     window = wait_for("the window Varnel", lambda: frame(app))
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_children, "object:children-changed")
 
     # Before the first game: the buttons that show, each named and described by its tool tip,
     # and nothing of the tiles.
@@ -149,7 +156,8 @@ def play():
     notices.clear()
     press(window, "开始")
     wait_for("the notice of the start", lambda: "游戏开始，级别 40" in notices)
-    # Stop appears to the screen reader as it shows.
+    # Stop and End appear to the screen reader as new objects: one that it knew as hidden would stay so.
+    wait_for("Stop and End added to the tree", lambda: {"停止", "结束"} <= set(added))
     wait_for("Stop and End shown", lambda: {"停止", "结束"} <= set(buttons(window)))
     line = status_line(window)
     if not re.fullmatch(r"级别 40，出现块数 \d+，删除行数 \d+，所得分数 \d+，(进行中|游戏结束)", line):
