@@ -10,6 +10,7 @@ Every wait polls with a deadline (E2E_DEADLINE seconds). Failures print one line
 """
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -19,6 +20,7 @@ from gi.repository import Gio, GLib
 DEADLINE = float(os.environ.get("E2E_DEADLINE", "30"))
 notices = []
 added = []  # the names of the objects that the tree gained
+focused = []  # the objects that took the focus, in order
 
 
 def fail(message):
@@ -117,6 +119,11 @@ def on_showing(event):
         notices.append(event.source.name)
 
 
+def on_focused(event):
+    if event.detail1 == 1:
+        focused.append(event.source)
+
+
 def on_children(event):
     if event.type.startswith("object:children-changed:add") and event.any_data is not None:
         added.append(event.any_data.name)
@@ -127,6 +134,7 @@ def play():
     window = wait_for("the window Varnel", lambda: frame(app))
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_children, "object:children-changed")
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
 
     # Before the first game: the buttons that show, each named and described by its tool tip,
     # and nothing of the tiles.
@@ -146,6 +154,19 @@ def play():
         fail(f"the level counter is not named by its caption: {sorted(counters)}")
     if status_line(window) != "级别 1，未开始":
         fail(f"status line before the first game: {status_line(window)!r}")
+
+    # When a menu closes, the focus is the window's again, for the screen reader as for the keys. The menu opens
+    # by its item's action, as a screen reader may open it; Escape closes it.
+    bar = by_role(window, pyatspi.ROLE_MENU_BAR)
+    if len(bar) != 1 or bar[0].name != "菜单栏":
+        fail(f"menu bars: {[n.name for n in bar]}")
+    file_item = next(n for n in walk(bar[0]) if n.name == "文件(f)")
+    file_actions = file_item.queryAction()
+    file_actions.doAction(0)
+    wait_for("the file menu open", lambda: any(n.getRole() == pyatspi.ROLE_POPUP_MENU and showing(n) for n in walk(file_item)))
+    focused.clear()
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for("the focus back on the window", lambda: focused and focused[-1] == window)
 
     # The fastest level, by 39 presses of Faster, so that a game ends by itself in a few seconds.
     for _ in range(39):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The game as a screen reader meets it, over a private session bus with its own AT-SPI bus: the tree holds the
-# named buttons, the counters named by their captions, the well and the status bar; buttons are pressed by their
-# action; the notices of a start and of game over are heard, the latter with the score the status bar shows.
+# named buttons, the counters named by their captions, the well and the status bar; the focus is the window's
+# once a menu closes; buttons are pressed by their action and appear as they show; the notices of a start and of
+# game over are heard, the latter with the score the status bar shows.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
