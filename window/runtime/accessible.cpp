@@ -106,6 +106,13 @@ private:
     AccessibleNode& node_;
 };
 
+// An in-process tool listens through an update handler of its own.
+QAccessible::UpdateHandler InProcessTool() {
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    return handler;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* node = dynamic_cast<AccessibleNode*>(object)) return new NodeAccessible(node);
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
@@ -121,16 +128,6 @@ void InstallAccessibleFactory() {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
 }
-
-namespace {
-
-QAccessible::UpdateHandler InProcessTool() {
-    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::installUpdateHandler(handler);
-    return handler;
-}
-
-}  // namespace
 
 bool Listening() {
     return QAccessible::isActive() || InProcessTool();
