@@ -2,9 +2,9 @@
 // The keyboard: Enter and Esc start and end a game at any time; while a game runs the arrows
 // shift, push down, lock and turn the active piece. Each arrow erases the piece, changes its
 // cells, and draws it again.
-#include "window/runtime/keys.h"
 #include "game/piece.h"
 #include "window/form1.h"
+#include "window/runtime/key_codes.h"
 
 void Form1::KeyDown(int KeyCode) {
     if (KeyCode == rt::vbKeyReturn) Start();

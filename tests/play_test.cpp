@@ -17,7 +17,7 @@
 
 #include "form_fixture.h"
 #include "window/runtime/form_window.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "tests/form_fixture.h"
 #include "window/runtime/form_window.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ public:
 // A drawing call repaints the rectangle it wrote and nothing else, so a key or a tick repaints
 // the cells it changed and no label over the background. An exposure runs Repaint, which draws
 // the part uncovered as it was, so nothing needs painting again: the system keeps what the
-// window showed.
+// window showed. Only what Repaint does not draw again, such as a box drawn outside it, is
+// painted again where it was uncovered.
 TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
     rt::FeedRandom({DrawOf(3), DrawOf(1), DrawOf(2)});
     form->Start();
@@ -222,6 +223,12 @@ TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
             if (form->CellY(i) > 0) cells += CellRect(form->CellX(i), form->CellY(i));
         return cells;
     };
+    // Parts of the surface, in its own pixels, uncovered in the window's.
+    const auto uncover = [&](const QRect& part) {
+        Uncover(part.translated(SurfaceWidget()->mapTo(Window(), QPoint())));
+    };
+    // A box over the background between the well's frame and the labels, and its left half.
+    const QRect box(264, 300, 16, 40), left(264, 300, 8, 40), right(272, 300, 8, 40);
 
     const struct {
         const char* name;
@@ -232,12 +239,22 @@ TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
         {"Left", [&] { form->KeyDown(rt::vbKeyLeft); }, true, {}},
         {"Up", [&] { form->KeyDown(rt::vbKeyUp); }, true, {}},
         {"a tick", [&] { form->Tick(); }, true, {}},
-        {"an exposure",
+        {"an exposure", [&] { uncover(QRect(100, 40, 60, 70)); }, false, {}},
+        {"a box drawn outside Repaint",
          [&] {
-             const QPoint corner = SurfaceWidget()->mapTo(Window(), QPoint(100, 40));
-             Uncover(QRect(corner, QSize(60, 70)));
+             form->Line(rt::LineFrom | rt::LineFill | rt::LineColor, box.left() * 15,
+                        box.top() * 15, (box.right() + 1) * 15, (box.bottom() + 1) * 15, 0x2040C0);
          },
-         false, QRect()},
+         false, box},
+        {"a part uncovered across the box", [&] { uncover(left); }, false, left},
+        // The copy an exposure of the whole window keeps is the window as shown, not what an
+        // earlier exposure of a part left.
+        {"the whole window uncovered", [&] { Uncover(QRect(QPoint(), Window()->size())); }, false,
+         right},
+        {"the whole window uncovered again",
+         [&] { Uncover(QRect(QPoint(), Window()->size())); },
+         false,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <QExposeEvent>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,20 +23,29 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/runtime/form.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/image.h"
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
+#include "window/runtime/raster.h"
+#include "window/runtime/repainter.h"
 #include "window/runtime/text.h"
 #include "window/runtime/timer.h"
 #include "window/runtime/virtual_key.h"
+
+// Rectangles in failure messages as x,y wxh; argument lookup finds it beside QRect.
+void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -129,14 +139,19 @@ std::vector<std::string> ArtOf(const QImage& image, const std::map<rt::Color, ch
 // Twips to pixels
 
 TEST(ToPixels, RoundsToTheNearestPixel) {
-    // With 15 twips to the pixel no whole twip lies halfway; 7 and 8 straddle the half.
+    // With 15 twips to the pixel no whole twip lies halfway; 7 and 8 straddle the half. The
+    // last four are twips whose double does not fit an int.
     const struct {
         int twips;
         int pixels;
     } cases[] = {
+        // clang-format off
         {0, 0},    {7, 0},    {8, 1},    {14, 1},     {15, 1},     {22, 1},
         {23, 2},   {37, 2},   {38, 3},   {300, 20},   {-7, 0},     {-8, -1},
         {-15, -1}, {-22, -1}, {-23, -2}, {-300, -20}, {4807, 320}, {4808, 321},
+        {2000000000, 133333333}, {-2000000000, -133333333},
+        {INT_MAX, 143165576},    {INT_MIN, -143165577},
+        // clang-format on
     };
     for (const auto& c : cases)
         EXPECT_EQ(rt::ToPixels(c.twips), c.pixels) << c.twips;
@@ -822,6 +837,324 @@ TEST(Keys, KeysAfterALoneAltOrAClosedMenuStillReachKeyDown) {
     form.keys.clear();
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(form.keys, std::vector<int>{27});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The raster
+
+// A 10 x 6 image of paper, no two pixels alike, and where a drawing call changed it.
+QImage Paper() {
+    QImage image(10, 6, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(0x010203 * (x + 10 * y)));
+    return image;
+}
+
+QRegion Changed(const QImage& before, const QImage& after) {
+    QRegion changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) changed += QRect(x, y, 1, 1);
+    return changed;
+}
+
+// Each drawing call returns a rectangle of the clip that holds every pixel it wrote: exactly
+// those pixels for a fill, a picture and a straight line, and for a slanted one the box of its
+// end points.
+TEST(Raster, EachDrawingCallReturnsTheRectangleItWrote) {
+    constexpr QRgb kInkRgb = 0xFFFF8000;
+    const QRect kAll(0, 0, 10, 6), kInner(2, 1, 5, 4);
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(kInkRgb);
+    const auto fill = [](int left, int top, int right, int bottom) {
+        return [=](QImage& image, const QRect& clip) {
+            return rt::FillRect(image, clip, left, top, right, bottom, kInkRgb);
+        };
+    };
+    const auto line = [](int x1, int y1, int x2, int y2) {
+        return [=](QImage& image, const QRect& clip) {
+            return rt::DrawLine(image, clip, x1, y1, x2, y2, kInkRgb);
+        };
+    };
+    const auto copy = [&picture](int left, int top) {
+        return [=, &picture](QImage& image, const QRect& clip) {
+            return rt::CopyPicture(image, clip, picture, left, top);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<QRect(QImage&, const QRect&)> draw;
+        QRect clip;
+        QRect returned;
+        bool exact;  // every pixel of the returned rectangle was written
+    } cases[] = {
+        {"a fill", fill(1, 1, 4, 3), kAll, {1, 1, 4, 3}, true},
+        {"a fill of one pixel", fill(2, 2, 2, 2), kAll, {2, 2, 1, 1}, true},
+        {"a fill of one column", fill(3, 0, 3, 5), kAll, {3, 0, 1, 6}, true},
+        {"a fill of backward columns", fill(4, 1, 1, 3), kAll, {}, true},
+        {"a fill of backward rows", fill(1, 3, 4, 1), kAll, {}, true},
+        {"a fill over the clip's edges", fill(0, 0, 9, 5), kInner, kInner, true},
+        {"a fill beside the clip", fill(7, 0, 9, 5), kInner, {}, true},
+        {"a line across", line(1, 2, 6, 2), kAll, {1, 2, 5, 1}, true},
+        {"a line across backwards", line(6, 2, 1, 2), kAll, {2, 2, 5, 1}, true},
+        {"a line down", line(3, 0, 3, 5), kAll, {3, 0, 1, 5}, true},
+        {"a line up", line(3, 5, 3, 0), kAll, {3, 1, 1, 5}, true},
+        {"a line across the clip", line(0, 3, 10, 3), kInner, {2, 3, 5, 1}, true},
+        {"a line of no length", line(4, 4, 4, 4), kAll, {}, true},
+        // (1,1) (2,1) (3,2) (4,2) (5,3) (6,3) (7,4)
+        {"a slanted line", line(1, 1, 8, 4), kAll, {1, 1, 8, 4}, false},
+        // (8,4) (7,4) (6,3) (5,3) (4,2) (3,2) (2,1)
+        {"a slanted line backwards", line(8, 4, 1, 1), kAll, {1, 1, 8, 4}, false},
+        // (1,0) (1,1) (2,2) (2,3) (3,4)
+        {"a steep line", line(1, 0, 3, 5), kAll, {1, 0, 3, 6}, false},
+        {"a slanted line the clip cuts", line(1, 1, 8, 4), kInner, {2, 1, 5, 4}, false},
+        {"a picture", copy(2, 1), kAll, {2, 1, 3, 2}, true},
+        {"a picture over the bottom-right corner", copy(8, 5), kAll, {8, 5, 2, 1}, true},
+        {"a picture over the top-left corner", copy(-2, -1), kAll, {0, 0, 1, 1}, true},
+        {"a picture over the clip's edge", copy(5, 0), kInner, {5, 1, 2, 1}, true},
+        {"a picture beyond the clip", copy(10, 0), kAll, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = Paper();
+        const QImage before = image.copy();
+        const QRect returned = c.draw(image, c.clip);
+        EXPECT_EQ(returned, c.returned);
+        const QRegion changed = Changed(before, image);
+        EXPECT_EQ(changed - returned, QRegion()) << "wrote beyond the rectangle returned";
+        if (c.exact) {
+            EXPECT_EQ(QRegion(returned) - changed, QRegion()) << "returned more than it wrote";
+        }
+    }
+}
+
+// A picture with an alpha channel is copied opaque: each pixel keeps its colour, whatever its
+// alpha, and loses nothing of the colour to premultiplication.
+TEST(Raster, APictureWithAlphaIsCopiedOpaqueInItsOwnColours) {
+    QImage picture(4, 1, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0x80FF0000, 0x00000000, 0xFF00FF00, 0x01123456};
+    for (int x = 0; x < 4; ++x)
+        picture.setPixel(x, 0, pixels[x]);
+    QImage image = Paper();
+    const QImage before = image.copy();
+    EXPECT_EQ(rt::CopyPicture(image, image.rect(), picture, 3, 2), QRect(3, 2, 4, 1));
+    // Read as stored: QImage::pixel would make any RGB32 pixel opaque on the way out.
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(2));
+    const QRgb copied[] = {0xFFFF0000, 0xFF000000, 0xFF00FF00, 0xFF123456};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(row[3 + x], copied[x]) << x;
+    EXPECT_EQ(Changed(before, image), QRegion(3, 2, 4, 1));
+}
+
+TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
+    const QRect kAll(0, 0, 10, 6);
+    const struct {
+        const char* name;
+        std::vector<QPoint> differ;
+        QRect area;
+        QRect box;
+    } cases[] = {
+        {"images that agree", {}, kAll, {}},
+        {"one pixel", {{3, 2}}, kAll, {3, 2, 1, 1}},
+        {"the far corners", {{0, 0}, {9, 5}}, kAll, kAll},
+        {"the other corners", {{9, 0}, {0, 5}}, kAll, kAll},
+        {"two in one row", {{1, 3}, {7, 3}}, kAll, {1, 3, 7, 1}},
+        {"one in each of two rows", {{6, 1}, {2, 4}}, kAll, {2, 1, 5, 4}},
+        {"at the area's corners", {{2, 1}, {6, 4}}, {2, 1, 5, 4}, {2, 1, 5, 4}},
+        {"outside the area only", {{1, 1}, {7, 1}, {4, 0}, {4, 5}}, {2, 1, 5, 4}, {}},
+        {"inside and beside the area", {{1, 2}, {3, 2}, {7, 2}}, {2, 1, 5, 4}, {3, 2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage a = Paper();
+        QImage b = a.copy();
+        for (const QPoint& p : c.differ)
+            b.setPixel(p, ~b.pixel(p) | 0xFF000000u);
+        EXPECT_EQ(rt::Differences(a, b, c.area), c.box);
+        EXPECT_EQ(rt::Differences(b, a, c.area), c.box);
+    }
+}
+
+// The part of the image, each pixel an n x n block at the top-left of blocks, which grows only
+// when it is too small.
+TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {
+    const struct {
+        const char* name;
+        QRect part;
+        int n;
+        QSize blocksBefore;
+        QSize blocksAfter;
+    } cases[] = {
+        {"ratio 1", {2, 1, 5, 4}, 1, {0, 0}, {5, 4}},
+        {"ratio 2", {2, 1, 5, 4}, 2, {0, 0}, {10, 8}},
+        {"ratio 3 of the whole", {0, 0, 10, 6}, 3, {0, 0}, {30, 18}},
+        {"one pixel at the far corner", {9, 5, 1, 1}, 2, {0, 0}, {2, 2}},
+        {"blocks large enough", {2, 1, 5, 4}, 2, {40, 40}, {40, 40}},
+        {"blocks too narrow", {2, 1, 5, 4}, 2, {4, 40}, {10, 40}},
+    };
+    const QImage image = Paper();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage blocks(c.blocksBefore, QImage::Format_RGB32);
+        rt::CopyBlocks(blocks, image, c.part, c.n);
+        ASSERT_EQ(blocks.size(), c.blocksAfter);
+        EXPECT_EQ(blocks.devicePixelRatio(), c.n);
+        for (int y = 0; y < c.part.height() * c.n; ++y)
+            for (int x = 0; x < c.part.width() * c.n; ++x)
+                ASSERT_EQ(blocks.pixel(x, y),
+                          image.pixel(c.part.left() + x / c.n, c.part.top() + y / c.n))
+                    << x << ", " << y;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Repainter
+
+// One step of a repainter's life on a 40 x 30 canvas of paper: a drawing call filling a
+// rectangle with ink; Qt painting what was asked for; or an exposure of a part whose Paint
+// fills the given rectangles with ink. After the steps Qt paints once more, and the window must
+// show the canvas.
+struct RepaintStep {
+    enum Kind { kDraw, kPainted, kExpose } kind;
+    QRect rect;
+    std::vector<QRect> paint;
+};
+
+RepaintStep Draw(const QRect& rect) {
+    return {RepaintStep::kDraw, rect, {}};
+}
+RepaintStep Painted() {
+    return {RepaintStep::kPainted, {}, {}};
+}
+RepaintStep Expose(const QRect& part, std::vector<QRect> paint = {}) {
+    return {RepaintStep::kExpose, part, std::move(paint)};
+}
+
+TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
+    const QRect kWhole(0, 0, 40, 30);
+    const struct {
+        const char* name;
+        bool shown;  // the surface has been painted once
+        std::vector<RepaintStep> steps;
+        std::vector<QRect> asked;  // of Qt, in order
+    } cases[] = {
+        {"before the surface is first painted, an exposure asks for all its part",
+         false,
+         {Expose(kWhole)},
+         {kWhole}},
+        {"a change is asked for at once", true, {Draw({2, 3, 4, 5})}, {{2, 3, 4, 5}}},
+        {"a drawing that changed nothing asks nothing", true, {Draw({})}, {}},
+        {"changes apart are asked for apart",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4})},
+         {{0, 0, 4, 4}, {5, 0, 4, 4}}},
+        {"a change beside another joins it",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4})},
+         {{0, 0, 4, 4}, {0, 0, 8, 4}}},
+        {"a change at another's corner joins it",
+         true,
+         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2})},
+         {{0, 0, 2, 2}, {0, 0, 4, 4}}},
+        {"a change within one asked for is not asked again",
+         true,
+         {Draw({0, 0, 10, 10}), Draw({3, 3, 2, 2})},
+         {{0, 0, 10, 10}}},
+        {"a change between two joins all three",
+         true,
+         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1})},
+         {{0, 0, 2, 2}, {10, 0, 2, 2}, {0, 0, 12, 2}}},
+        {"once Qt has painted, a change starts afresh",
+         true,
+         {Draw({0, 0, 4, 4}), Painted(), Draw({4, 0, 4, 4})},
+         {{0, 0, 4, 4}, {4, 0, 4, 4}}},
+        {"an exposure asks for what its Paint left different",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose({12, 0, 20, 30})},
+         {{10, 10, 6, 6}, {12, 10, 4, 6}}},
+        {"an exposure whose Paint draws the part as it was asks nothing",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose({12, 0, 20, 30}, {{10, 10, 6, 6}})},
+         {{10, 10, 6, 6}}},
+        {"Paint's drawing reaches only the part and asks nothing of its own",
+         true,
+         {Expose({10, 10, 10, 10}, {{0, 0, 15, 15}})},
+         {{10, 10, 5, 5}}},
+        {"an exposure of the whole asks for what differs from what was shown",
+         true,
+         {Draw({10, 10, 6, 6}), Painted(), Expose(kWhole)},
+         {{10, 10, 6, 6}, {10, 10, 6, 6}}},
+        // The copy an exposure keeps must be the canvas as shown, also after an exposure of a
+        // part has left a copy of its own.
+        {"an exposure of the whole after one of a part",
+         true,
+         {Expose({0, 0, 20, 20}), Draw({5, 5, 4, 4}), Painted(), Expose(kWhole), Painted(),
+          Expose(kWhole)},
+         {{5, 5, 4, 4}, {5, 5, 4, 4}}},
+        {"a part beyond the canvas is cut to it",
+         true,
+         {Expose({30, 20, 50, 50}, {kWhole})},
+         {{30, 20, 10, 10}}},
+        {"a part wholly beyond the canvas does nothing",
+         true,
+         {Expose({40, 0, 5, 5}, {kWhole})},
+         {}},
+        {"after an exposure, drawing reaches the whole canvas again",
+         true,
+         {Expose({0, 0, 5, 5}), Draw({30, 20, 10, 10})},
+         {{30, 20, 10, 10}}},
+    };
+    constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78, kUnshownRgb = 0xFF000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage canvas(kWhole.size(), QImage::Format_RGB32);
+        canvas.fill(kPaperRgb);
+        // What the window shows: the canvas copied over what was asked for whenever Qt paints.
+        QImage screen(kWhole.size(), QImage::Format_RGB32);
+        screen.fill(c.shown ? kPaperRgb : kUnshownRgb);
+        std::vector<QRect> asked, unpainted;
+        rt::Repainter repaint(canvas, [&](const QRect& area) {
+            asked.push_back(area);
+            unpainted.push_back(area);
+        });
+        repaint.Resized();
+        const auto painted = [&] {
+            for (const QRect& area : unpainted)
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        screen.setPixel(x, y, canvas.pixel(x, y));
+            unpainted.clear();
+            repaint.Painted();
+        };
+        if (c.shown) repaint.Painted();
+        const auto fill = [&](const QRect& r) {
+            repaint.Drew(rt::FillRect(canvas, repaint.Clip(), r.left(), r.top(), r.right(),
+                                      r.bottom(), kInkRgb));
+        };
+        const auto reset = [&](const QRect& part) {
+            rt::FillRect(canvas, part, 0, 0, kWhole.right(), kWhole.bottom(), kPaperRgb);
+        };
+        for (const RepaintStep& step : c.steps) {
+            switch (step.kind) {
+                case RepaintStep::kDraw:
+                    fill(step.rect);
+                    break;
+                case RepaintStep::kPainted:
+                    painted();
+                    break;
+                case RepaintStep::kExpose:
+                    repaint.Expose(step.rect, reset, [&] {
+                        for (const QRect& r : step.paint)
+                            fill(r);
+                    });
+                    break;
+            }
+        }
+        EXPECT_EQ(asked, c.asked);
+        painted();
+        EXPECT_TRUE(screen == canvas) << "the window does not show the canvas";
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The background: a night sky of soft clouds and faint stars, with pale cards behind the side
 // panel's dark labels.
+#include "tools/canvas.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
 
 #include <algorithm>
 #include <cmath>

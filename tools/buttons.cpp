@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The picture buttons.
+#include "tools/canvas.h"
+#include "tools/figures.h"
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
-#include "tools/shapes.h"
 
 #include <cmath>
 
@@ -28,14 +28,14 @@ QImage Sign(std::string_view text) {
 QImage StartButton() {
     QImage img = Canvas(kSize, kSize, vga::kSilver);
     // A raised face: light from the top left, two-pixel rim.
-    FillRect(img, 0, 0, kSize, 1, vga::kWhite);
-    FillRect(img, 0, 0, 1, kSize, vga::kWhite);
-    FillRect(img, 1, 1, kSize - 2, 1, vga::kWhite);
-    FillRect(img, 1, 1, 1, kSize - 2, vga::kWhite);
-    FillRect(img, 0, kSize - 1, kSize, 1, vga::kBlack);
-    FillRect(img, kSize - 1, 0, 1, kSize, vga::kBlack);
-    FillRect(img, 1, kSize - 2, kSize - 2, 1, vga::kGrey);
-    FillRect(img, kSize - 2, 1, 1, kSize - 2, vga::kGrey);
+    Fill(img, 0, 0, kSize, 1, vga::kWhite);
+    Fill(img, 0, 0, 1, kSize, vga::kWhite);
+    Fill(img, 1, 1, kSize - 2, 1, vga::kWhite);
+    Fill(img, 1, 1, 1, kSize - 2, vga::kWhite);
+    Fill(img, 0, kSize - 1, kSize, 1, vga::kBlack);
+    Fill(img, kSize - 1, 0, 1, kSize, vga::kBlack);
+    Fill(img, 1, kSize - 2, kSize - 2, 1, vga::kGrey);
+    Fill(img, kSize - 2, 1, 1, kSize - 2, vga::kGrey);
     // Downward triangle, its flat side at the top.
     auto triangle = [](double inset) {
         return [inset](double x, double y) {
@@ -86,16 +86,16 @@ QImage EndButton() {
 
 QImage FasterButton() {
     QImage img = Canvas(kSize, kSize, vga::kClear);
-    FillRect(img, 12, 3, 8, 26, vga::kBlue);
-    FillRect(img, 3, 12, 26, 8, vga::kRed);
+    Fill(img, 12, 3, 8, 26, vga::kBlue);
+    Fill(img, 3, 12, 26, 8, vga::kRed);
     Outline(img, vga::kBlack);
     return img;
 }
 
 QImage SlowerButton() {
     QImage img = Canvas(kSize, kSize, vga::kClear);
-    FillRect(img, 3, 11, 26, 5, vga::kRed);
-    FillRect(img, 3, 16, 26, 5, vga::kBlue);
+    Fill(img, 3, 11, 26, 5, vga::kRed);
+    Fill(img, 3, 16, 26, 5, vga::kBlue);
     Outline(img, vga::kBlack);
     return img;
 }

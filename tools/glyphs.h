@@ -3,7 +3,7 @@
 // letters. A glyph function throws std::out_of_range for a character it does not draw.
 #pragma once
 
-#include "tools/raster.h"
+#include "tools/canvas.h"
 
 #include <string_view>
 

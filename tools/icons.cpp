@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window icon and its versions for the desktop: a white card with a grey rim and clipped
 // corners, the game's name in red and blue lettering, three small tiles below it.
+#include "tools/canvas.h"
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,10 +22,10 @@ struct Card {
 QImage Draw(const Card& card) {
     const int n = card.size;
     QImage img = Canvas(n, n, vga::kWhite);
-    FillRect(img, 0, 0, n, 1, vga::kGrey);
-    FillRect(img, 0, n - 1, n, 1, vga::kGrey);
-    FillRect(img, 0, 0, 1, n, vga::kGrey);
-    FillRect(img, n - 1, 0, 1, n, vga::kGrey);
+    Fill(img, 0, 0, n, 1, vga::kGrey);
+    Fill(img, 0, n - 1, n, 1, vga::kGrey);
+    Fill(img, 0, 0, 1, n, vga::kGrey);
+    Fill(img, n - 1, 0, 1, n, vga::kGrey);
     for (int x : {0, n - 1}) {
         for (int y : {0, n - 1})
             img.setPixel(x, y, vga::kClear);
@@ -36,9 +36,9 @@ QImage Draw(const Card& card) {
     const QRgb grounds[] = {vga::kLime, vga::kRed, vga::kBlue};
     for (int i = 0; i < 3; ++i) {
         const int left = 1 + i * card.step;
-        FillRect(img, left, card.tileY, card.tile, card.tile, vga::kBlack);
-        FillRect(img, left, card.tileY, card.tile - 1, card.tile - 1, vga::kWhite);
-        FillRect(img, left + 1, card.tileY + 1, card.tile - 2, card.tile - 2, grounds[i]);
+        Fill(img, left, card.tileY, card.tile, card.tile, vga::kBlack);
+        Fill(img, left, card.tileY, card.tile - 1, card.tile - 1, vga::kWhite);
+        Fill(img, left + 1, card.tileY + 1, card.tile - 2, card.tile - 2, grounds[i]);
     }
     return img;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/pictures.h"
 
-#include "tools/raster.h"
+#include "tools/canvas.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The pointers shown over the picture buttons; each notes its hot spot.
+#include "tools/canvas.h"
+#include "tools/figures.h"
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
-#include "tools/shapes.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The tiles: a bevelled square in the kind's ground colour with its numeral and a scatter of short
 // marks along the inner edge; the empty tile is plain black.
+#include "tools/canvas.h"
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
-#include "tools/raster.h"
 
 #include <array>
 #include <stdexcept>
@@ -74,13 +74,13 @@ void DrawMarks(QImage& img, int kind, QRgb colour) {
     for (int slot = 0; slot < 2; ++slot) {
         // Left and right edges: horizontal strokes in rows 5..10 or 12..17.
         const int leftRow = 5 + slot * 7 + pick(0, slot, 6);
-        FillRect(img, 2, leftRow, 3 + pick(1, slot, 2), 1, colour);
+        Fill(img, 2, leftRow, 3 + pick(1, slot, 2), 1, colour);
         const int rightRow = 5 + slot * 7 + pick(2, slot, 6);
         const int rightLen = 2 + pick(3, slot, 2);
-        FillRect(img, 21 - rightLen, rightRow, rightLen, 1, colour);
+        Fill(img, 21 - rightLen, rightRow, rightLen, 1, colour);
         // Top and bottom edges: vertical strokes in columns 4..10 or 12..18.
-        FillRect(img, 4 + slot * 8 + pick(4, slot, 7), 2, 1, 2, colour);
-        FillRect(img, 4 + slot * 8 + pick(5, slot, 7), 19, 1, 2, colour);
+        Fill(img, 4 + slot * 8 + pick(4, slot, 7), 2, 1, 2, colour);
+        Fill(img, 4 + slot * 8 + pick(5, slot, 7), 19, 1, 2, colour);
     }
 }
 

@@ -20,7 +20,8 @@ constexpr QRgb kBackColor = 0xFFF0F0F0;
 
 }  // namespace
 
-Form::Native::Native(Form& owner) : form(owner) {
+Form::Native::Native(Form& owner)
+    : form(owner), repaint(canvas, [this](const QRect& area) { surface->update(area); }) {
     // Before any widget, whose interface Qt would otherwise make and keep.
     InstallAccessibleFactory();
     window = new FormWindow(*this);
@@ -37,9 +38,8 @@ Form::Native::~Native() {
 
 void Form::Native::Resize(int width, int height) {
     canvas = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    before = QImage(canvas.size(), QImage::Format_RGB32);
-    clip = canvas.rect();
-    Reset(clip);
+    repaint.Resized();
+    Reset(canvas.rect());
     surface->setFixedSize(canvas.size());
 }
 
@@ -57,48 +57,8 @@ void Form::Native::Expose() {
 }
 
 void Form::Native::Expose(const QRect& exposed) {
-    const QRect area = exposed & canvas.rect();
-    if (area.isEmpty()) return;
-    // The whole surface is reset in full, so the canvas may trade places with the copy.
-    if (shown && area == canvas.rect())
-        canvas.swap(before);
-    else if (shown)
-        CopyPicture(before, area, canvas, 0, 0);
-    Reset(area);
-    clip = area;
-    painting = true;
-    form.Paint();
-    painting = false;
-    clip = canvas.rect();
-    surface->update(shown ? Differences(before, canvas, area) : area);
-}
-
-void Form::Native::Drew(const QRect& changed) {
-    if (painting || changed.isEmpty()) return;
-    const bool first = changes.empty();
-    for (const QRect& scheduled : changes)
-        if (scheduled.contains(changed)) return;
-    QRect joined = changed;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (auto it = changes.begin(); it != changes.end();) {
-            if (it->adjusted(-1, -1, 1, 1).intersects(joined)) {
-                joined |= *it;
-                it = changes.erase(it);
-                grew = true;
-            } else {
-                ++it;
-            }
-        }
-    }
-    changes.push_back(joined);
-    if (first) surface->update(joined);
-}
-
-void Form::Native::HandChanges() {
-    for (const QRect& changed : changes)
-        surface->update(changed);
-    changes.clear();
+    repaint.Expose(
+        exposed, [this](const QRect& area) { Reset(area); }, [this] { form.Paint(); });
 }
 
 void Form::Native::ApplyTop() {
@@ -180,26 +140,26 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
     native_->currentY = y2;
 
     QImage& canvas = native_->canvas;
-    const QRect& clip = native_->clip;
+    const QRect& clip = native_->repaint.Clip();
     const int px1 = ToPixels(x1), py1 = ToPixels(y1), px2 = ToPixels(x2), py2 = ToPixels(y2);
     const int left = std::min(px1, px2), right = std::max(px1, px2);
     const int top = std::min(py1, py2), bottom = std::max(py1, py2);
     if (flags & LineFill) {
-        native_->Drew(FillRect(canvas, clip, left, top, right - 1, bottom - 1, rgb));
+        native_->repaint.Drew(FillRect(canvas, clip, left, top, right - 1, bottom - 1, rgb));
     } else if (flags & LineBox) {
-        native_->Drew(FillRect(canvas, clip, left, top, right, top, rgb));
-        native_->Drew(FillRect(canvas, clip, left, bottom, right, bottom, rgb));
-        native_->Drew(FillRect(canvas, clip, left, top, left, bottom, rgb));
-        native_->Drew(FillRect(canvas, clip, right, top, right, bottom, rgb));
+        native_->repaint.Drew(FillRect(canvas, clip, left, top, right, top, rgb));
+        native_->repaint.Drew(FillRect(canvas, clip, left, bottom, right, bottom, rgb));
+        native_->repaint.Drew(FillRect(canvas, clip, left, top, left, bottom, rgb));
+        native_->repaint.Drew(FillRect(canvas, clip, right, top, right, bottom, rgb));
     } else {
-        native_->Drew(DrawLine(canvas, clip, px1, py1, px2, py2, rgb));
+        native_->repaint.Drew(DrawLine(canvas, clip, px1, py1, px2, py2, rgb));
     }
 }
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
     if (!picture.data()) return;
-    native_->Drew(CopyPicture(native_->canvas, native_->clip, picture.data()->image, ToPixels(x),
-                              ToPixels(y)));
+    native_->repaint.Drew(CopyPicture(native_->canvas, native_->repaint.Clip(),
+                                      picture.data()->image, ToPixels(x), ToPixels(y)));
 }
 
 }  // namespace rt

@@ -40,8 +40,6 @@ bool FormWindow::event(QEvent* event) {
         }
         return true;
     }
-    // Qt is about to repaint what it was asked to: the changes since the request join it.
-    if (event->type() == QEvent::UpdateRequest) form_.HandChanges();
     return QMainWindow::event(event);
 }
 
@@ -52,8 +50,6 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             // The window manager places a window after mapping it; move it only afterwards.
             QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
         }
-        // Changes made while the window could not be repainted go with the exposure's.
-        form_.HandChanges();
         form_.Expose(ExposedPart(static_cast<QExposeEvent*>(event)));
     }
     return QMainWindow::eventFilter(watched, event);
@@ -98,7 +94,7 @@ int WholeRatio(const QTransform& toDevice) {
 }  // namespace
 
 void Surface::paintEvent(QPaintEvent* event) {
-    form_.shown = true;
+    form_.repaint.Painted();
     QPainter painter(this);
     // At a whole device pixel ratio above 1, strips of blocks made here are copied as they are:
     // Qt's scaling of the canvas costs several times as much per device pixel.

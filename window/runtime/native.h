@@ -15,13 +15,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "window/runtime/form.h"
 #include "window/runtime/image.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
 #include "window/runtime/picture.h"
+#include "window/runtime/repainter.h"
 #include "window/runtime/timer.h"
 
 namespace rt {
@@ -39,9 +39,7 @@ struct Form::Native {
     ~Native();
 
     // What a system exposure does: resets the exposed part of the surface to the background
-    // and raises Paint, whose drawing reaches only that part. The system keeps what the window
-    // showed, so of that part only the pixels that Paint left different are painted again; all
-    // of it on the first exposure. Without an argument the whole surface is exposed.
+    // and raises Paint. Without an argument the whole surface is exposed.
     void Expose();
     void Expose(const QRect& exposed);
     // Moves the window to the pending Top, once the window manager has placed it.
@@ -51,15 +49,6 @@ struct Form::Native {
     // Copies the background into the area of the canvas, and the back colour where it does not
     // reach.
     void Reset(const QRect& area);
-    // Schedules the repaint of what a drawing call changed, unless Paint is running, whose
-    // exposure repaints its part once at the end. Touching changes, such as the cells of a piece
-    // erased and drawn again, join into one rectangle: painting and flushing cost most per
-    // rectangle and little per pixel. The first change asks Qt for a repaint at once; the rest
-    // are handed over when Qt serves it, as each request costs more than a cell's pixels.
-    void Drew(const QRect& changed);
-    // Hands the changes joined since the last hand-over to Qt, for the repaint it is about to
-    // make.
-    void HandChanges();
 
     // Makes the objects that only assistive tools see, and follows whether a tool listens.
     void Accessible();
@@ -76,11 +65,7 @@ struct Form::Native {
     FormWindow* window = nullptr;  // owns every widget below
     Surface* surface = nullptr;
     QImage canvas;  // the client area, in logical pixels
-    QRect clip;     // where drawing reaches: the canvas, or while Paint runs the part exposed
-    bool painting = false;
-    std::vector<QRect> changes;  // drawn since the last hand-over, none touching
-    bool shown = false;          // the surface has been painted at least once
-    QImage before;               // the exposed part as it was, while Paint runs
+    Repainter repaint;
     StdPicture icon;
     StdPicture background;
     Color foreColor = vbBlack;

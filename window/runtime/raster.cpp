@@ -2,7 +2,6 @@
 #include "window/runtime/raster.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,9 +18,14 @@ const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
 }
 
+// Whether a rectangle lies within a 32-bit image; an empty one reads nothing.
+bool Within(const QImage& image, const QRect& r) {
+    return image.depth() == 32 && (r.isEmpty() || image.rect().contains(r));
+}
+
 // Each pixel of a row n times over. Ratio 2, the usual one, has a loop of its own that the
 // compiler turns into vector code.
-void Spread(QRgb* __restrict out, const QRgb* __restrict in, int width, int n) {
+void Spread(QRgb* out, const QRgb* in, int width, int n) {
     if (n == 2) {
         for (int x = 0; x < width; ++x) {
             out[2 * x] = in[x];
@@ -43,6 +47,11 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
     if (x1 == x2 && y1 != y2)
         return y1 < y2 ? FillRect(image, clip, x1, y1, x1, y2 - 1, rgb)
                        : FillRect(image, clip, x1, y2 + 1, x1, y1, rgb);
+    if (x1 == x2 && y1 == y2) return QRect();
+    Q_ASSERT(Within(image, clip));
+    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                            QPoint(std::max(x1, x2), std::max(y1, y2))) &
+                      clip;
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -50,15 +59,8 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
     int err = dx + dy;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     while (x1 != x2 || y1 != y2) {
-        if (clip.contains(x1, y1)) {
-            Row(bits, stride, y1)[x1] = rgb;
-            left = std::min(left, x1);
-            right = std::max(right, x1);
-            top = std::min(top, y1);
-            bottom = std::max(bottom, y1);
-        }
+        if (clip.contains(x1, y1)) Row(bits, stride, y1)[x1] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -69,13 +71,14 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
             y1 += sy;
         }
     }
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return box;
 }
 
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
                QRgb rgb) {
     // A backward range fills nothing; QRect would turn it round.
     if (right < left || bottom < top) return QRect();
+    Q_ASSERT(Within(image, clip));
     const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & clip;
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
@@ -93,6 +96,7 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
+    Q_ASSERT(Within(image, clip) && picture.depth() == 32);
     const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
@@ -115,6 +119,7 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
 }
 
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
+    Q_ASSERT(Within(image, part) && n >= 1);
     const int width = part.width() * n, height = part.height() * n;
     if (blocks.width() < width || blocks.height() < height)
         blocks = QImage(std::max(width, blocks.width()), std::max(height, blocks.height()),
@@ -135,6 +140,7 @@ void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
 }
 
 QRect Differences(const QImage& a, const QImage& b, const QRect& area) {
+    Q_ASSERT(Within(a, area) && Within(b, area));
     QRect differ;
     const uchar* const bitsA = a.constBits();
     const uchar* const bitsB = b.constBits();

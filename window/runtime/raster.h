@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Drawing into an RGB32 image in pixels, clipped to a rectangle of the image: the raster under
-// Line, PaintPicture and the reset to the background. Each call returns the rectangle it wrote,
-// so that only that much is repainted; it is empty when the call wrote nothing.
+// Line, PaintPicture and the reset to the background. Each drawing call returns a rectangle of
+// the clip that holds every pixel it wrote, so that only that much is repainted; it is empty
+// when the call wrote nothing.
+//
+// Every image is of a 32-bit format whose pixels are QRgb values (RGB32 or ARGB32), and every
+// clip, part and area lies within its image: the calls read and write there without checking,
+// and a debug build asserts it.
 #pragma once
 
 #include <QImage>
@@ -9,20 +14,26 @@
 
 namespace rt {
 
-// Bresenham from (x1, y1) towards (x2, y2), leaving out the last pixel.
+// Bresenham from (x1, y1) towards (x2, y2), leaving out the last pixel, so a line of no length
+// draws nothing. Returns the box of the two end points cut to the clip, or for a straight line
+// across or down just its pixels: a slanted line's box also holds pixels it passes by.
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb);
-// Fills columns left..right of rows top..bottom.
+// Fills columns left..right of rows top..bottom, both ends included; a backward range fills
+// nothing. Returns what it filled: that box cut to the clip.
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
                QRgb rgb);
-// Copies the picture opaque, pixel for pixel, with its top-left corner at (left, top).
+// Copies the picture with its top-left corner at (left, top), pixel for pixel and opaque: an
+// RGB32 picture's pixels as they are, an ARGB32 one's with the alpha made full and the colour
+// kept. Returns the picture's place cut to the clip.
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
-// Makes the part of the image, each of its pixels an n x n block, the top-left of blocks, whose
-// device pixel ratio becomes n; blocks grows when it is too small for the part.
+// Makes the part of the image, each of its pixels an n x n block (n >= 1), the top-left of
+// blocks, whose device pixel ratio becomes n; blocks becomes an RGB32 image large enough when it
+// is too small for the part.
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n);
 
 // The smallest rectangle of the area that holds every pixel in which two images of one size
-// differ; empty when they agree.
+// differ; empty when they agree there.
 QRect Differences(const QImage& a, const QImage& b, const QRect& area);
 
 }  // namespace rt

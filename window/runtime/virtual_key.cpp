@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-#include "window/runtime/keys.h"
+#include "window/runtime/key_codes.h"
 
 namespace rt {
 

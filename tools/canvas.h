@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Drawing on plain images pixel by pixel, and the classic sixteen colours. Coordinates are pixels
-// from the top-left; FillRect and Stamp drop whatever falls outside the image.
+// from the top-left; Fill and Stamp drop whatever falls outside the image.
 #pragma once
 
 #include <QImage>
@@ -55,7 +55,8 @@ QImage Canvas(int width, int height, QRgb fill);
 // in continuous coordinates (pixel x covers x..x+1).
 void FillWhere(QImage& img, QRgb colour, const std::function<bool(double x, double y)>& inside);
 
-void FillRect(QImage& img, int x, int y, int w, int h, QRgb colour);
+// Every pixel of the w x h rectangle whose top-left corner is (x, y).
+void Fill(QImage& img, int x, int y, int w, int h, QRgb colour);
 
 // Stamps a pixel picture with its top-left at (x, y), ink only.
 void Stamp(QImage& img, int x, int y, const Rows& rows, QRgb colour);

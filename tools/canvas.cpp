@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/raster.h"
+#include "tools/canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +37,7 @@ void FillWhere(QImage& img, QRgb colour, const std::function<bool(double x, doub
     }
 }
 
-void FillRect(QImage& img, int x, int y, int w, int h, QRgb colour) {
+void Fill(QImage& img, int x, int y, int w, int h, QRgb colour) {
     for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) {
             if (img.valid(i, j)) img.setPixel(i, j, colour);
