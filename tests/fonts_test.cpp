@@ -10,10 +10,14 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/form_fixture.h"
+#include "window/fonts.h"
 #include "window/runtime/form_window.h"
 
 namespace {
@@ -92,6 +96,43 @@ TEST_F(FontsTest, EveryCharacterShownHasAGlyph) {
     EXPECT_TRUE(missing.empty()) << "no installed font can draw these characters; install "
                                     "fonts-noto-cjk:\n"
                                  << missing;
+}
+
+// The packages that the desktop of this run lacks, as VARNEL_MISSING_FONTS names them: none on a
+// desktop with every font the window needs, which the other runs take away.
+TEST_F(FontsTest, SaysWhichPackageToInstall) {
+    struct Package {
+        std::string name;
+        std::regex line;
+    };
+    const Package packages[] = {
+        {"fonts-noto-cjk",
+         std::regex("varnel: no installed font can draw [^;]*文[^;]* of the captions, menus and "
+                    "tool tips, which show as empty boxes; install fonts-noto-cjk")},
+        {"fonts-liberation",
+         std::regex("varnel: the counters' face, Times New Roman or its twin Liberation Serif, is "
+                    "not installed and [^;]+ stands in; install fonts-liberation")},
+    };
+    const char* const named = std::getenv("VARNEL_MISSING_FONTS");
+    const std::string missing = named ? named : "";
+
+    testing::internal::CaptureStderr();
+    SayMissingFonts(*form);
+    std::istringstream said(testing::internal::GetCapturedStderr());
+
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);)
+        lines.push_back(line);
+    std::size_t expected = 0;
+    for (const Package& package : packages) {
+        if (missing.find(package.name) == std::string::npos) continue;
+        ++expected;
+        EXPECT_TRUE(
+            std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return std::regex_match(l, package.line); }))
+            << "no line names " << package.name;
+    }
+    EXPECT_EQ(lines.size(), expected) << testing::PrintToString(lines);
 }
 
 }  // namespace

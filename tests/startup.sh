@@ -13,7 +13,7 @@ failures=0
 
 # expect CASE PATTERN COMMAND... — the command ends with status 1 and one line on stderr that matches PATTERN.
 expect() {
-    local name=$1 pattern=$2 status=0
+    local name=$1 pattern=$2 status=0 start=$SECONDS
     shift 2
     timeout 60 "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
     local lines
@@ -24,7 +24,7 @@ expect() {
         failures=$((failures + 1))
         return 0
     fi
-    echo "ok: $name: $(cat "$tmp/err")"
+    echo "ok: $name, in $((SECONDS - start)) s: $(cat "$tmp/err")"
 }
 
 advice='run it inside a desktop session, or set DISPLAY or WAYLAND_DISPLAY$'
@@ -34,6 +34,68 @@ expect "a display that nobody serves" "^varnel: no display could be opened \(.*:
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 "$varnel"
 expect "an unknown platform" "^varnel: no display could be opened \(.*nonesuch.*\); $advice" \
     env QT_QPA_PLATFORM=nonesuch "$varnel"
+
+# So do a platform without a screen, too little memory for a thread and a display that never answers, never
+# aborting or hanging; without a single font the program starts, and says what to install.
+# linuxfb opens even where it finds no framebuffer, and then offers no screen.
+expect "a platform without a screen" "^varnel: no display could be opened \(linuxfb offers no screen\); $advice" \
+    env QT_QPA_PLATFORM="linuxfb:fb=$tmp/no-framebuffer" "$varnel"
+
+# A private X server, for what goes wrong only on a real display.
+Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill -CONT "$xvfb"; kill "$xvfb"; wait "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+for ((i = 0; i < 300; i++)); do
+    grep -q '^[0-9]\+$' "$tmp/display" && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2 && exit 1; }
+    sleep 0.1
+done
+display=:$(cat "$tmp/display")
+on_x=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display")
+
+# Each thread's stack as large as the whole allowance: no thread can be started, all else fits. AddressSanitizer
+# reserves its shadow memory at once and cannot run under any such allowance.
+if ldd "$varnel" | grep -q libasan; then
+    echo "skipped: the allowances of memory, under AddressSanitizer"
+else
+    expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too little memory or too few processes " \
+        bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
+    # A small allowance fails wherever it fails first, but always in one line.
+    expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
+fi
+
+# Without a single font the window still shows, and one line for each missing package says what to install.
+cat >"$tmp/no-fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$tmp/fontconfig-cache</cachedir></fontconfig>
+EOF
+FONTCONFIG_FILE=$tmp/no-fonts.conf "${on_x[@]}" "$varnel" >/dev/null 2>"$tmp/err" </dev/null &
+game=$!
+for ((i = 0; i < 300; i++)); do
+    DISPLAY=$display xdotool search --onlyvisible --name '^Varnel$' >/dev/null 2>&1 && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if ! kill "$game" 2>/dev/null; then
+    echo "FAIL: without fonts, the program did not show its window" >&2
+    failures=$((failures + 1))
+elif [[ $(grep -c . "$tmp/err") != 2 ]] || ! grep -q '; install fonts-noto-cjk$' "$tmp/err" ||
+    ! grep -q '; install fonts-liberation$' "$tmp/err"; then
+    echo "FAIL: without fonts, not one line for each package to install:" >&2
+    sed 's/^/    /' "$tmp/err" >&2
+    failures=$((failures + 1))
+else
+    echo "ok: no fonts, the window shows: $(cat "$tmp/err")"
+fi
+wait "$game" 2>/dev/null || true
+
+# A display that takes the connection and never answers: the start stands still and gives up.
+kill -STOP "$xvfb"
+expect "a display that never answers" \
+    "^varnel: the window did not come up: the start stood still for [0-9]+ seconds while opening the display$" \
+    "${on_x[@]}" "$varnel"
+kill -CONT "$xvfb"
 
 # A build whose every picture is damaged names each of them, in one line.
 pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "$qrc")

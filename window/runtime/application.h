@@ -7,9 +7,13 @@
 // compositors find the program's icon and name: there the window's own icon is not shown.
 //
 // The program reads no command line: Qt is handed the program's path alone, so that none of
-// Qt's own options (-stylesheet, -qwindowtitle, -reverse, -geometry...) acts. Where no display
-// can be opened, the program says so in one line on stderr, headed by its name, and exits with
-// status 1; Run does the same, naming them, when a picture of the program could not be loaded.
+// Qt's own options (-stylesheet, -qwindowtitle, -reverse, -geometry...) acts.
+//
+// A start that cannot finish never aborts or hangs. Until the window's first frame, a display
+// that cannot be opened or offers no screen, a thread that cannot be started, a fatal message of
+// Qt's and a start that stands still (see stall_watch.h) each end the program with one line on
+// stderr, headed by its name and naming the cause, and status 1. Run does the same, naming them,
+// when a picture of the program could not be loaded.
 #pragma once
 
 #include <memory>

@@ -129,6 +129,10 @@ Menu::Menu(Menu& parent, const std::string& caption) : native_(std::make_unique<
 
 Menu::~Menu() = default;
 
+std::string Menu::Title() const {
+    return native_->menu->title().toStdString();
+}
+
 MenuItem::MenuItem(Menu& menu, const std::string& caption, const std::string& shortcut)
     : Caption(
           [this] { return native_->action->text().toStdString(); },

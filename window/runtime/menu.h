@@ -24,10 +24,14 @@ public:
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
 
+    ReadOnlyProperty<std::string> Caption{[this] { return Title(); }};
+
     struct Native;
     Native& native() { return *native_; }
 
 private:
+    std::string Title() const;
+
     std::unique_ptr<Native> native_;
 };
 
