@@ -32,6 +32,41 @@ foreach(doc varnel.6 changelog)
 endforeach()
 add_custom_target(varnel_docs ALL DEPENDS ${VARNEL_COMPRESSED})
 
+# The folders that the install makes are noted beside install_manifest.txt, so that the uninstall
+# (cmake/Uninstall.cmake) removes them again, and no folder that was there before. The note is of
+# the last install's destination, as the manifest is; installing there again adds to it.
+set(VARNEL_INSTALL_FOLDERS "${VARNEL_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}/applications"
+    "${CMAKE_INSTALL_DATADIR}/metainfo" "${CMAKE_INSTALL_MANDIR}/man6"
+    "${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel")
+foreach(size 16x16 32x32 48x48 64x64 128x128 256x256 scalable)
+    list(APPEND VARNEL_INSTALL_FOLDERS "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps")
+endforeach()
+install(CODE "
+    set(note \"${PROJECT_BINARY_DIR}/install_folders.txt\")
+    set(destination \"destination \$ENV{DESTDIR}|\${CMAKE_INSTALL_PREFIX}\")
+    set(made \"\")
+    if(EXISTS \"\${note}\")
+        file(STRINGS \"\${note}\" before)
+        list(POP_FRONT before last)
+        if(last STREQUAL destination)
+            list(JOIN before \"\\n\" made)
+            string(APPEND made \"\\n\")
+        endif()
+    endif()
+    foreach(folder ${VARNEL_INSTALL_FOLDERS})
+        if(IS_ABSOLUTE \"\${folder}\")
+            set(path \"\$ENV{DESTDIR}\${folder}\")
+        else()
+            set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+        endif()
+        # Up to the first folder that is there: the root, if nothing else.
+        while(NOT EXISTS \"\${path}\")
+            string(APPEND made \"\${path}\\n\")
+            get_filename_component(path \"\${path}\" DIRECTORY)
+        endwhile()
+    endforeach()
+    file(WRITE \"\${note}\" \"\${destination}\\n\${made}\")
+")
 install(TARGETS varnel RUNTIME DESTINATION ${VARNEL_INSTALL_BINDIR})
 # The desktop entry starts the game by its full installed path, which only the install knows: a
 # launcher's PATH need not hold /usr/games (root's does not). Written aside for each destination, so
@@ -61,7 +96,13 @@ foreach(size 16 32 48 64 128 256)
     install(FILES assets/hicolor/${size}x${size}/apps/${VARNEL_APP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES assets/hicolor/scalable/apps/${VARNEL_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VARNEL_DATA_OUT}/varnel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Named after the package, as Debian's policy asks; GNUInstallDirs' DOCDIR bears the project's name.
 install(FILES data/copyright ${VARNEL_DATA_OUT}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel)
+
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+    VERBATIM)

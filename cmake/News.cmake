@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # NEWS.md is where each release is written down. This reads it and gives the newest release's date
-# (for the manual page), the software centre's <release> entries and the Debian changelog.
+# (for the manual page, and as the time of every file the package holds), the software centre's
+# <release> entries and the Debian changelog.
 #
 # A release is "## <version>", then its date (YYYY-MM-DD) on a line of its own, then points
 # "- ...", each continued on lines indented by two spaces.
@@ -26,8 +27,27 @@ function(_varnel_xml_escape text out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# varnel_read_news(FILE MAINTAINER) sets VARNEL_RELEASE_DATE, VARNEL_METAINFO_RELEASES and
-# VARNEL_DEBIAN_CHANGELOG; it stops the configuration when the newest release is not
+# varnel_epoch(YYYY-MM-DD OUT): midnight UTC of the date in seconds since 1970, counted as days
+# from the civil date (years of 400 from 1 March, so that a leap day ends its year).
+function(varnel_epoch date out)
+    string(SUBSTRING "${date}" 0 4 y)
+    string(SUBSTRING "${date}" 5 2 m)
+    string(SUBSTRING "${date}" 8 2 d)
+    math(EXPR m "${m}")
+    math(EXPR d "${d}")
+    if(m LESS_EQUAL 2)
+        math(EXPR y "${y} - 1")
+    endif()
+    math(EXPR era "${y} / 400")
+    math(EXPR yoe "${y} - ${era} * 400")
+    math(EXPR doy "(153 * ((${m} + 9) % 12) + 2) / 5 + ${d} - 1")
+    math(EXPR doe "${yoe} * 365 + ${yoe} / 4 - ${yoe} / 100 + ${doy}")
+    math(EXPR seconds "(${era} * 146097 + ${doe} - 719468) * 86400")
+    set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# varnel_read_news(FILE MAINTAINER) sets VARNEL_RELEASE_DATE, VARNEL_RELEASE_EPOCH,
+# VARNEL_METAINFO_RELEASES and VARNEL_DEBIAN_CHANGELOG; it stops the configuration when the newest release is not
 # PROJECT_VERSION, so that a new version cannot go out without its notes.
 function(varnel_read_news file maintainer)
     file(STRINGS "${file}" lines ENCODING UTF-8)
@@ -100,6 +120,8 @@ function(varnel_read_news file maintainer)
             "${PROJECT_VERSION}: write the new release's notes first")
     endif()
     string(STRIP "${releases}" releases)
+    varnel_epoch(${newest_date} epoch)
+    set(VARNEL_RELEASE_EPOCH "${epoch}" PARENT_SCOPE)
     set(VARNEL_RELEASE_DATE "${newest_date}" PARENT_SCOPE)
     set(VARNEL_METAINFO_RELEASES "    ${releases}" PARENT_SCOPE)
     set(VARNEL_DEBIAN_CHANGELOG "${changelog}" PARENT_SCOPE)

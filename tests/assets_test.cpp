@@ -380,8 +380,8 @@ bool SamePixel(QRgb a, QRgb b) {
     return qAlpha(a) == 0 ? qAlpha(b) == 0 : a == b;
 }
 
-TEST(DesktopIcons, ArePalettePicturesOfTheirSizeInTheClassicColours) {
-    for (int size : kIconSizes) {
+TEST(DesktopIcons, PixelOnesArePalettePicturesOfTheirSizeInTheClassicColours) {
+    for (int size : {16, 32, 48}) {
         SCOPED_TRACE(size);
         const QSet<QRgb> seen = ClassicColoursOf(IconName(size), size);
         for (QRgb c : {kRed, kBlue, kLime, kGrey, kWhite, kBlack})
@@ -389,21 +389,79 @@ TEST(DesktopIcons, ArePalettePicturesOfTheirSizeInTheClassicColours) {
     }
 }
 
-TEST(DesktopIcons, WholeNumberScalesRepeatTheWindowIconPixelForPixel) {
+TEST(DesktopIcons, TheWindowIconIsThe32PixelOne) {
     const QImage icon = LoadAsset("icon.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage desktop = LoadAsset(IconName(32)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
-    for (int size : {32, 64, 128, 256}) {
-        SCOPED_TRACE(size);
-        const QImage img = LoadAsset(IconName(size)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(img.size(), QSize(size, size));
-        const int k = size / 32;
-        int differing = 0;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x)
-                differing += !SamePixel(img.pixel(x, y), icon.pixel(x / k, y / k));
-        }
-        EXPECT_EQ(differing, 0);
+    ASSERT_EQ(desktop.size(), icon.size());
+    int differing = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x)
+            differing += !SamePixel(icon.pixel(x, y), desktop.pixel(x, y));
     }
+    EXPECT_EQ(differing, 0);
+}
+
+// The large icons are painted smoothly, not the window icon enlarged: their letters' edges blend
+// into the card, so that many of the blocks a pixel of the window icon would cover hold more than
+// one colour.
+TEST(DesktopIcons, LargeOnesAreSmoothNotEnlargedPixels) {
+    for (int size : {64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage file = LoadAsset(IconName(size));
+        ASSERT_EQ(file.size(), QSize(size, size));
+        EXPECT_TRUE(file.hasAlphaChannel());
+        EXPECT_NE(file.format(), QImage::Format_Indexed8);
+        const QImage img = file.convertToFormat(QImage::Format_ARGB32);
+        const int k = size / 32;
+        int blended = 0, mixedBlocks = 0;
+        for (int by = 0; by < 32; ++by) {
+            for (int bx = 0; bx < 32; ++bx) {
+                bool mixed = false;
+                for (int y = by * k; y < (by + 1) * k; ++y) {
+                    for (int x = bx * k; x < (bx + 1) * k; ++x) {
+                        const QRgb p = img.pixel(x, y);
+                        blended += qAlpha(p) == 255 && !kClassic.contains(p & 0xFFFFFF);
+                        mixed = mixed || p != img.pixel(bx * k, by * k);
+                    }
+                }
+                mixedBlocks += mixed;
+            }
+        }
+        EXPECT_GE(blended, 2 * size) << "the letters' edges are not blended";
+        EXPECT_GE(mixedBlocks, 60) << "the icon is the window icon's pixels enlarged";
+    }
+}
+
+// The same design: the 256-pixel icon brought down to 32 pixels, each pixel the average of the
+// 8 x 8 it covers, is the window icon within a little, so that the two cannot drift apart.
+TEST(DesktopIcons, LargeOnesShowTheWindowIconsDesign) {
+    const QImage icon = LoadAsset("icon.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage large = LoadAsset(IconName(256)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(large.size(), QSize(256, 256));
+    int far = 0;
+    for (int by = 0; by < 32; ++by) {
+        for (int bx = 0; bx < 32; ++bx) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int y = by * 8; y < by * 8 + 8; ++y) {
+                for (int x = bx * 8; x < bx * 8 + 8; ++x) {
+                    const QRgb p = large.pixel(x, y);
+                    sum[0] += qRed(p) * qAlpha(p) / 255;
+                    sum[1] += qGreen(p) * qAlpha(p) / 255;
+                    sum[2] += qBlue(p) * qAlpha(p) / 255;
+                    sum[3] += qAlpha(p);
+                }
+            }
+            const QRgb want = icon.pixel(bx, by);
+            const int a = qAlpha(want);
+            const int distance = std::max({std::abs(sum[0] / 64 - qRed(want) * a / 255),
+                                           std::abs(sum[1] / 64 - qGreen(want) * a / 255),
+                                           std::abs(sum[2] / 64 - qBlue(want) * a / 255),
+                                           std::abs(sum[3] / 64 - a)});
+            far += distance > 128;
+        }
+    }
+    EXPECT_LE(far, 40) << "of the 1024 pixels of the window icon";
 }
 
 // The design at every size, also the two drawn afresh: a card with a grey rim and only its four
@@ -600,6 +658,12 @@ TEST(Generator, DrawsExactlyTheCommittedDesktopIcons) {
     for (int size : kIconSizes)
         expected << IconName(size);
     EXPECT_EQ(names, expected);
+
+    QFile svg(AssetPath(assetgen::kScalableIconFile));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll(), assetgen::ScalableIcon())
+        << "run assetgen assets/ and commit the result";
+    names << assetgen::kScalableIconFile;
 
     QStringList committed;
     QDirIterator it(AssetPath("hicolor"), QDir::Files, QDirIterator::Subdirectories);

@@ -4,12 +4,14 @@
 // and the counters' texts.
 #include <QAction>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QResource>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -454,6 +456,22 @@ TEST_F(WindowTest, WindowHasItsCaptionAndAFixedClientArea) {
     EXPECT_FALSE(Window()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The desktop gets the window's icon in every size of the icon theme, to show it where it likes;
+// at 32 pixels it is the window icon itself.
+TEST_F(WindowTest, WindowIconComesInEveryThemeSize) {
+    const QIcon icon = Window()->windowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes,
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(":/icon.png").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(":/hicolor/256x256/apps/org.varnel.Varnel.png")
+                  .convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Draws every picture of the game into one folder: assetgen <output-folder>. The desktop icons
-// go into its hicolor/ subfolder.
+// Draws every picture of the game into one folder: assetgen <output-folder>. The desktop icons,
+// the scalable one too, go into its hicolor/ subfolder.
 
 #include "tools/pictures.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <exception>
@@ -30,6 +32,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.file));
                 return 1;
             }
+        }
+        const QString svg = QDir(folder).filePath(assetgen::kScalableIconFile);
+        QFile file(svg);
+        const QByteArray text = assetgen::ScalableIcon();
+        if (!QDir().mkpath(QFileInfo(svg).path()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(text) != text.size() || !file.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+            return 1;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window icon and its versions for the desktop: a white card with a grey rim and clipped
-// corners, the game's name in red and blue lettering, three small tiles below it.
+// The window icon and its pixel versions for the desktop: a white card with a grey rim and clipped
+// corners, the game's name in red and blue lettering, three small tiles below it. The smooth
+// versions are drawn from the same design in scalable_icon.cpp.
 #include "tools/canvas.h"
 #include "tools/glyphs.h"
 #include "tools/pictures.h"
@@ -61,15 +62,6 @@ Rows Enlarged(const Rows& rows, int num, int den) {
     return out;
 }
 
-QImage PixelFor(const QImage& source, int factor) {
-    QImage img = Canvas(source.width() * factor, source.height() * factor, vga::kClear);
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x)
-            img.setPixel(x, y, source.pixel(x / factor, y / factor));
-    }
-    return img;
-}
-
 }  // namespace
 
 QImage WindowIcon() {
@@ -89,7 +81,7 @@ QImage DesktopIcon(int size) {
         case 64:
         case 128:
         case 256:
-            return PixelFor(WindowIcon(), size / 32);
+            return SmoothIcon(size);
     }
     throw std::out_of_range("no desktop icon of " + std::to_string(size) + " pixels");
 }

@@ -37,7 +37,7 @@ std::vector<Picture> DesktopIcons() {
     std::vector<Picture> all;
     for (int size : kDesktopIconSizes) {
         all.push_back({QStringLiteral("hicolor/%1x%1/apps/org.varnel.Varnel.png").arg(size),
-                       DesktopIcon(size)});
+                       DesktopIcon(size), false, size >= kSmoothIconSize});
     }
     return all;
 }
@@ -92,6 +92,8 @@ bool Save(const Picture& picture, const QString& folder) {
         if (picture.inPlace) return SaveInPlaceBitmap(picture.image, path);
         return picture.image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
     }
+    if (picture.file.endsWith(".png") && picture.smooth)
+        return picture.image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     if (picture.file.endsWith(".png")) return ToSixteenColours(picture.image).save(path, "PNG");
     return false;
 }

@@ -4,6 +4,7 @@
 // writes them with Save, and the assets test compares the committed files with them.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -33,12 +34,21 @@ QImage HandPointer();
 
 QImage WindowIcon();
 
-// The window icon's design for the desktop's icon theme, size x size pixels in the classic colours:
-// 32 is the window icon itself; 64, 128 and 256 enlarge it pixel for pixel; 48 enlarges its
-// lettering by one and a half and draws the card and tiles afresh with one-pixel edges; 16 has
-// letters of its own. Any other size throws std::out_of_range.
+// The window icon's design for the desktop's icon theme, size x size pixels: 32 is the window icon
+// itself; 48 enlarges its lettering by one and a half and draws the card and tiles afresh with
+// one-pixel edges; 16 has letters of its own; these three in the classic colours. 64, 128 and 256
+// are SmoothIcon. Any other size throws std::out_of_range.
 QImage DesktopIcon(int size);
 inline constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+// From this size up the desktop icons are smooth.
+inline constexpr int kSmoothIconSize = 64;
+
+// The icon's design painted smoothly at size x size pixels, with partly covered pixels blended:
+// the card and tiles on the window icon's grid, the lettering in strokes that follow its letters.
+QImage SmoothIcon(int size);
+// The same design as an SVG document, its shapes the very ones SmoothIcon paints.
+QByteArray ScalableIcon();
+inline constexpr char kScalableIconFile[] = "hicolor/scalable/apps/org.varnel.Varnel.svg";
 
 // 606 x 600, opaque.
 QImage Background();
@@ -50,6 +60,8 @@ struct Picture {
     QImage image;  // ARGB32 as drawn, before any palette or compression
     // Stored as a top-down 32-bit bitmap, which the program uses where it lies, decoding nothing.
     bool inPlace = false;
+    // Stored as a 32-bit PNG with its blended colours, not as a palette of the classic ones.
+    bool smooth = false;
 };
 
 // The pictures the program embeds.
@@ -60,8 +72,9 @@ std::vector<Picture> DesktopIcons();
 
 // Writes the picture in its file's format, making the folders its name holds: .bmp as 24-bit (as a
 // top-down 32-bit bitmap, its pixels at a 16-byte boundary, when it is used in place), .png as a
-// palette of the classic colours. False when the file cannot be written or its suffix is none of
-// these; throws std::runtime_error when a .png picture holds a colour outside the sixteen.
+// palette of the classic colours (or in 32 bits, when it is smooth). False when the file cannot be
+// written or its suffix is none of these; throws std::runtime_error when a .png picture holds a
+// colour outside the sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen

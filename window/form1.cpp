@@ -32,6 +32,9 @@ Form1::Form1() {
     ForeColor = rt::vbBlack;
     Picture = rt::LoadPicture(":/background.bmp");
     Icon = rt::LoadPicture(":/icon.png");
+    for (const char* size : {"16x16", "48x48", "64x64", "128x128", "256x256"})
+        AddIconSize(
+            rt::LoadPicture(std::string(":/hicolor/") + size + "/apps/org.varnel.Varnel.png"));
 
     for (int k = 0; k < 8; ++k) {
         Image1[k].Picture = rt::LoadPicture(":/tile" + std::to_string(k) + ".bmp");

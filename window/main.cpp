@@ -2,8 +2,12 @@
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/runtime/application.h"
+#include "window/runtime/command_line.h"
+#include "window/usage.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage}))
+        return *status;
     rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;
     SayMissingFonts(form);

@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a packager makes it: a fresh build with the tests off and the default
-# directories, then cpack. The package has its Debian name, its fields, the game in /usr/games,
-# the copyright and changelog where Debian wants them, and lintian reports no error and no warning.
+# The Debian package as a packager makes it: a fresh copy of the tree, built with the tests off and the default
+# directories, then cpack. The package has its Debian name, its fields, the game in /usr/games, hardened and
+# stripped of its compiler notes, the copyright and changelog where Debian wants them, xz as dpkg's default;
+# its debug information is in varnel-dbgsym, where a debugger finds it by the build-id; lintian reports no error
+# and no warning on either. The package stays in WORK_DIR/one for the test of a second, identical build.
 #   debian_package.sh SOURCE_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$1 work=$2 version=$3
 fail() { echo "FAIL: $*" >&2 && exit 1; }
+# shellcheck source=clean_build.sh
+source "$(dirname "${BASH_SOURCE[0]}")/clean_build.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
-quiet() { "$@" >"$work/step.log" 2>&1 || { cat "$work/step.log" >&2 && fail "$*"; }; }
-quiet cmake -S "$source_dir" -B "$work" -G Ninja -DBUILD_TESTING=OFF
-quiet cmake --build "$work" -j "$(nproc)"
-(cd "$work" && quiet cpack -G DEB)
+clean_build "$source_dir" "$work/one/varnel" "$work/build.log"
 
 arch=$(dpkg --print-architecture)
-deb=$work/varnel_${version}_$arch.deb
-[[ -f $deb ]] || fail "no $deb; cpack made: $(ls "$work"/*.deb 2>/dev/null)"
+deb=$packages/varnel_${version}_$arch.deb
+dbgsym=$packages/varnel-dbgsym_${version}_$arch.deb
+[[ -f $deb && -f $dbgsym ]] || fail "no $deb and $dbgsym; cpack made: $(ls "$packages"/*.*deb 2>/dev/null)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 expect_field() { [[ $(field "$1") == "$2" ]] || fail "$1: '$(field "$1")', expected '$2'"; }
@@ -47,15 +49,46 @@ has -rw-r--r-- usr/share/metainfo/org.varnel.Varnel.metainfo.xml
 for size in 16 32 48 64 128 256; do
     has -rw-r--r-- "usr/share/icons/hicolor/${size}x$size/apps/org.varnel.Varnel.png"
 done
+has -rw-r--r-- usr/share/icons/hicolor/scalable/apps/org.varnel.Varnel.svg
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.varnel.Varnel.desktop |
     grep -qx 'Exec=/usr/games/varnel' || fail "the package's desktop entry does not start /usr/games/varnel"
 if grep -E '\./usr/(bin|local)/' <<<"$contents"; then
     fail "the package puts files outside Debian's places for a game"
 fi
 
+members=$(ar t "$deb" | tr '\n' ' ')
+[[ $members == "debian-binary control.tar.gz data.tar.xz " ]] || fail "the package's members: $members"
+
+# The game as packaged: hardened, without the compiler's notes, pointing to its debug information.
+game=$work/varnel
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/varnel >"$game"
+sections=$(readelf -SW "$game")
+for section in .comment .note .debug_info .symtab; do
+    if grep -qF " $section " <<<"$sections"; then fail "the packaged game keeps its section $section"; fi
+done
+grep -qF ' .gnu_debuglink ' <<<"$sections" || fail "the packaged game does not name its debug file"
+report=$(hardening-check --nocfprotection "$game") || fail "hardening-check on the packaged game:"$'\n'"$report"
+build_id=$(LC_ALL=C readelf -n "$game" | sed -n 's/^ *Build ID: //p')
+[[ $build_id =~ ^[0-9a-f]{40}$ ]] || fail "the packaged game has no build-id"
+
+# The debug package, as debhelper makes one: its fields, the debug file by the build-id, its docs the game's.
+dbg_field() { dpkg-deb -f "$dbgsym" "$1"; }
+for pair in "Package=varnel-dbgsym" "Source=varnel" "Version=$version" "Architecture=$arch" "Section=debug" \
+    "Priority=optional" "Depends=varnel (= $version)" "Auto-Built-Package=debug-symbols" "Build-Ids=$build_id"; do
+    [[ $(dbg_field "${pair%%=*}") == "${pair#*=}" ]] || fail "varnel-dbgsym's ${pair%%=*}: '$(dbg_field "${pair%%=*}")'"
+done
+debug_file=usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+dbg_contents=$(dpkg-deb -c "$dbgsym" | awk '{ print $1, $2, $NF }')
+grep -qx -- "-rw-r--r-- root/root ./$debug_file" <<<"$dbg_contents" || fail "varnel-dbgsym lacks $debug_file"
+grep -qx -- "lrwxrwxrwx root/root varnel" <<<"$dbg_contents" || fail "varnel-dbgsym's docs are not the game's"
+rm -rf "$work/dbgsym" && mkdir "$work/dbgsym"
+dpkg-deb -x "$dbgsym" "$work/dbgsym" && dpkg-deb -e "$dbgsym" "$work/dbgsym/DEBIAN"
+(cd "$work/dbgsym" && md5sum --quiet -c DEBIAN/md5sums) || fail "varnel-dbgsym's md5sums do not match its files"
+readelf -SW "$work/dbgsym/$debug_file" | grep -qF ' .debug_info ' || fail "$debug_file holds no debug information"
+
 # Informational and pedantic tags are shown, errors and warnings fail.
 status=0
-lintian --fail-on error,warning --display-info --pedantic "$deb" >"$work/lintian.txt" 2>&1 || status=$?
+lintian --fail-on error,warning --display-info --pedantic "$deb" "$dbgsym" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v '^running with root' "$work/lintian.txt" || true
 ((status == 0)) || fail "lintian reports errors or warnings (status $status)"
-echo "$(basename "$deb"): fields, files and lintian as Debian expects"
+echo "$(basename "$deb"), $(basename "$dbgsym"): fields, files, sections and lintian as Debian expects"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # `cmake --install` into a temporary DESTDIR gives exactly the files a player needs, each in the
-# place and form the desktop and Debian look for, and a program that needs nothing of the build tree.
+# place and form the desktop and Debian look for, and a program that needs nothing of the build tree;
+# the uninstall then removes every file and every folder the install made, and no folder that was there.
 #   install_tree.sh BUILD_DIR VERSION BINDIR
 set -euo pipefail
 build=$1 version=$2 bindir=$3
@@ -9,6 +10,8 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/varnel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2 && exit 1; }
 
+# Folders that were there before the install, one of them empty, one that the install fills.
+mkdir -p "$root/usr/share/icons" "$root/usr/share/man" "$root/srv"
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "install"; }
 rm -f "$root.log"
 
@@ -25,6 +28,7 @@ sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+expected+=("usr/share/icons/hicolor/scalable/apps/$id.svg")
 got=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
 [[ $got == "$want" ]] || fail "installed files differ from the expected ones:
@@ -71,4 +75,22 @@ head -n 1 "$root/usr/share/doc/varnel/copyright" |
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in Debian's machine-readable format"
 
-echo "installed: ${#expected[@]} files, each where it belongs"
+rm "$root/changelog"
+# Installed once more over itself, then removed.
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "reinstall"; }
+DESTDIR=$root cmake --build "$build" --target uninstall >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "uninstall"; }
+rm -f "$root.log"
+left=$(cd "$root" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+[[ $left == "srv usr usr/share usr/share/icons usr/share/man " ]] ||
+    fail "the uninstall leaves these, not just the folders that were there before: $left"
+
+# Into a DESTDIR that is not there yet, which the install makes and the uninstall removes.
+staged=$root/staged
+DESTDIR=$staged timeout 120 cmake --install "$build" --prefix /usr >"$root.log" 2>&1 ||
+    { cat "$root.log" >&2 && fail "install into a new DESTDIR"; }
+DESTDIR=$staged timeout 120 cmake --build "$build" --target uninstall >"$root.log" 2>&1 ||
+    { cat "$root.log" >&2 && fail "uninstall from a new DESTDIR"; }
+rm -f "$root.log"
+[[ ! -e $staged ]] || fail "the uninstall leaves $(cd "$staged" && find . | tr '\n' ' ') in a DESTDIR the install made"
+
+echo "installed: ${#expected[@]} files, each where it belongs; uninstalled, leaving what was there"

@@ -8,7 +8,7 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
 [[ -z $warnings ]] || { echo "FAIL: warnings from man:" >&2 && echo "$warnings" >&2 && exit 1; }
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
 for expected in NAME SYNOPSIS DESCRIPTION Enter Esc Left Right Up Down \
-    Ctrl+O Ctrl+J Ctrl+S Ctrl+E Ctrl+X Ctrl+T Ctrl+R fonts-noto-cjk; do
+    Ctrl+O Ctrl+J Ctrl+S Ctrl+E Ctrl+X Ctrl+T Ctrl+R --help --version fonts-noto-cjk; do
     grep -qF -- "$expected" <<<"$text" || { echo "FAIL: the manual page does not mention $expected" >&2 && exit 1; }
 done
 echo "the manual page formats cleanly and names every key and shortcut"

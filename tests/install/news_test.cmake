@@ -51,4 +51,24 @@ list(TRANSFORM versions REPLACE "\nVersion: " "")
 if(NOT status EQUAL 0 OR warnings OR NOT versions STREQUAL "1.1.0;1.0.0")
     message(FATAL_ERROR "dpkg-parsechangelog: status ${status}, versions '${versions}', ${warnings}")
 endif()
-message(STATUS "NEWS.md gives the metainfo, the date and the changelog of both releases")
+
+# The files' time is the newest entry's, as dpkg reads it: midnight of 1 March 2027, after a 29 February
+# that 2027 does not have.
+execute_process(COMMAND dpkg-parsechangelog -l "${WORK}/changelog" -S Timestamp OUTPUT_VARIABLE timestamp
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT VARNEL_RELEASE_EPOCH STREQUAL timestamp OR NOT timestamp STREQUAL "1803859200")
+    message(FATAL_ERROR "release epoch '${VARNEL_RELEASE_EPOCH}', dpkg reads '${timestamp}', expected 1803859200")
+endif()
+
+# The epoch of dates about leap days and the turn of a year, as date(1) gives them.
+foreach(case "1970-01-01 0" "2000-02-29 951782400" "2000-03-01 951868800" "2026-12-31 1798675200"
+        "2027-01-01 1798761600" "2028-02-28 1835308800" "2100-03-01 4107542400")
+    string(REPLACE " " ";" case "${case}")
+    list(GET case 0 date)
+    list(GET case 1 expected)
+    varnel_epoch(${date} seconds)
+    if(NOT seconds STREQUAL expected)
+        message(FATAL_ERROR "the epoch of ${date} is ${seconds}, expected ${expected}")
+    endif()
+endforeach()
+message(STATUS "NEWS.md gives the metainfo, the date, its epoch and the changelog of both releases")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/form.h"
 
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QWindow>
@@ -67,6 +68,14 @@ void Form::Native::ApplyTop() {
     pendingTop.reset();
 }
 
+void Form::Native::ApplyIcon() {
+    QIcon all;
+    if (icon.data()) all.addPixmap(QPixmap::fromImage(icon.data()->image));
+    for (const StdPicture& p : iconSizes)
+        if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
+    window->setWindowIcon(all);
+}
+
 Form::Form()
     : Caption([this] { return native_->window->windowTitle().toStdString(); },
               [this](const std::string& s) {
@@ -75,8 +84,7 @@ Form::Form()
       Icon([this] { return native_->icon; },
            [this](const StdPicture& p) {
                native_->icon = p;
-               native_->window->setWindowIcon(p.data() ? QPixmap::fromImage(p.data()->image)
-                                                       : QPixmap());
+               native_->ApplyIcon();
            }),
       Picture([this] { return native_->background; },
               [this](const StdPicture& p) { native_->background = p; }),
@@ -104,6 +112,11 @@ Form::Form()
       native_(std::make_unique<Native>(*this)) {}
 
 Form::~Form() = default;
+
+void Form::AddIconSize(const StdPicture& picture) {
+    native_->iconSizes.push_back(picture);
+    native_->ApplyIcon();
+}
 
 void Form::SetClientSize(int widthTwips, int heightTwips) {
     native_->Resize(ToPixels(widthTwips), ToPixels(heightTwips));

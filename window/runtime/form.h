@@ -41,6 +41,9 @@ public:
 
     Property<std::string> Caption;
     Property<StdPicture> Icon;
+    // A further size of Icon, for the desktop to choose from where it shows the window's icon
+    // larger or smaller (a task switcher, a panel); Icon stays the window's own.
+    void AddIconSize(const StdPicture& picture);
     Property<StdPicture> Picture;  // the background, shown at its own size from the top-left
     Property<Color> ForeColor;
     // The window's top edge on the screen, in twips. Set before the window manager has placed

@@ -44,6 +44,7 @@ struct Form::Native {
     void Expose(const QRect& exposed);
     // Moves the window to the pending Top, once the window manager has placed it.
     void ApplyTop();
+    void ApplyIcon();
     // Gives the client area a new size in pixels and resets it to the background.
     void Resize(int width, int height);
     // Copies the background into the area of the canvas, and the back colour where it does not
@@ -67,6 +68,7 @@ struct Form::Native {
     QImage canvas;  // the client area, in logical pixels
     Repainter repaint;
     StdPicture icon;
+    std::vector<StdPicture> iconSizes;
     StdPicture background;
     Color foreColor = vbBlack;
     int currentX = 0;  // where the last Line ended, in twips

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/runtime/glyphs.h"
+#include "window/runtime/font_coverage.h"
 
 #include <QApplication>
 #include <QFontInfo>

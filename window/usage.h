@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// What `varnel --help` prints.
+#pragma once
+
+inline constexpr char kUsage[] =
+    "Usage: varnel [--help | --version]\n"
+    "\n"
+    "A falling-blocks game in one window, with a Chinese interface. It takes no\n"
+    "other argument: the game is played in its window.\n"
+    "\n"
+    "Keys:\n"
+    "  Enter          start a new game\n"
+    "  Esc            end the game\n"
+    "  Left, Right    shift the piece one column\n"
+    "  Up             turn the piece\n"
+    "  Down           push the piece one row down; on a resting piece, lock it\n"
+    "\n"
+    "Options:\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "The manual: man varnel\n";
