@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What one event costs the game, through Qt's delivery, painting and flushing, beside the floor:
-// a bare window that repaints one changed square, or all of itself, or copies its picture when
-// uncovered. Runs on the platform the environment names (offscreen unless told), at the device
-// pixel ratio that QT_SCALE_FACTOR gives; bench/run measures both ratios under Xvfb.
+// What one event costs the game inside its own process, through Qt's delivery, painting and
+// flushing, on the platform the environment names (offscreen unless told) and at the device pixel
+// ratio that QT_SCALE_FACTOR gives; and how long a gravity step lasts on the real timer. What a
+// player pays beside the floors, through the X server, bench/run measures with separate programs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,18 +10,11 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include <time.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "bench/floor.h"
-#include "bench/startup.h"
-#include "bench/stats.h"
 #include "window/form1.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/native.h"
@@ -29,12 +22,14 @@
 
 namespace {
 
-// The game shown and started, over a well filled up to row 3 with one gap in row 20.
+// The game shown and started, over a well filled up to row 3 with one gap in row 20. Its timer is
+// off: no tick ends the game while keys are measured.
 std::unique_ptr<Form1> ShownGame() {
     auto form = std::make_unique<Form1>();
     form->Load();
     QCoreApplication::processEvents();
     form->Start();
+    form->Timer1.Enabled = false;
     for (int c = 1; c <= 10; ++c)
         for (int r = 3; r <= 20; ++r)
             form->Board(c, r) = (c + r) % 7 + 1;
@@ -159,109 +154,9 @@ BENCHMARK(BM_GravityStep)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<FloorWindow> ShownFloor() {
-    auto floor = std::make_unique<FloorWindow>();
-    floor->show();
-    while (!floor->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-    return floor;
-}
-
-// What the floor does for an arrow key: repaint the one square that changed; or, for another
-// key, all of itself.
-void BM_FloorKey(benchmark::State& state) {
-    const auto floor = ShownFloor();
-    const bool whole = state.range(0) == 1;
-    bool left = true;
-    for (auto _ : state) {
-        const int key = whole ? Qt::Key_Space : left ? Qt::Key_Left : Qt::Key_Right;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(floor.get(), &press);
-        QCoreApplication::processEvents();
-        left = !left;
-    }
-    Label(state, floor.get());
-}
-BENCHMARK(BM_FloorKey)->ArgName("whole")->Arg(0)->Arg(1);
-
-void BM_FloorExpose(benchmark::State& state) {
-    const auto floor = ShownFloor();
-    for (auto _ : state) {
-        UncoverAll(floor.get());
-        QCoreApplication::processEvents();
-    }
-    Label(state, floor.get());
-}
-BENCHMARK(BM_FloorExpose);
-
-double ThreadCpuMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-// The game's event and the floor's in turn, in one run, each timed in the main thread's CPU
-// time; the counters are the medians and the median of each pair's ratio, so that a machine whose
-// load drifts still compares like with like.
-void SideBySide(benchmark::State& state, const std::function<void()>& game,
-                const std::function<void()>& floor) {
-    std::vector<double> games, floors, ratios;
-    for (auto _ : state) {
-        const double start = ThreadCpuMicroseconds();
-        game();
-        QCoreApplication::processEvents();
-        const double between = ThreadCpuMicroseconds();
-        floor();
-        QCoreApplication::processEvents();
-        const double end = ThreadCpuMicroseconds();
-        games.push_back(between - start);
-        floors.push_back(end - between);
-        ratios.push_back((between - start) / (end - between));
-    }
-    state.counters["game_us"] = Median(games);
-    state.counters["floor_us"] = Median(floors);
-    state.counters["ratio"] = Median(ratios);
-}
-
-// An arrow key beside the floor's, which repaints one square, or the box of 4 x 2 squares that
-// a piece of three columns sweeps when it moves one: the changed cells of a move are apart, and
-// repainting them as several rectangles costs about as much as their box.
-void BM_KeyBesideFloor(benchmark::State& state) {
-    const auto form = ShownGame();
-    const auto floor = ShownFloor();
-    if (state.range(0) == 8) floor->SetArrowArea(QRect(26, 26, 4 * 23, 2 * 23));
-    bool left = true;
-    const auto press = [&left](QWidget* window) {
-        QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &key);
-    };
-    SideBySide(
-        state, [&] { press(form->native().window); },
-        [&] {
-            press(floor.get());
-            left = !left;
-        });
-    Label(state, floor.get());
-}
-BENCHMARK(BM_KeyBesideFloor)->ArgName("floor_cells")->Arg(1)->Arg(8);
-
-// The whole window uncovered beside the floor's, which copies its picture.
-void BM_ExposeBesideFloor(benchmark::State& state) {
-    const auto form = ShownGame();
-    const auto floor = ShownFloor();
-    SideBySide(
-        state, [&] { UncoverAll(form->native().window); }, [&] { UncoverAll(floor.get()); });
-    Label(state, floor.get());
-}
-BENCHMARK(BM_ExposeBesideFloor);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A start-up probe is a fresh process of this program that runs one window to its first
-    // frame and reports.
-    if (argc >= 2 && std::strncmp(argv[1], "--probe=", 8) == 0) return RunProbe(argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     rt::SeedRandom(1);

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -118,11 +120,23 @@ int BmpBitCount(const QString& path) {
     return static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8;
 }
 
-TEST(TilePictures, AreTwentyFourBitBitmapsOf23By23) {
+// Stored as the program uses them where they lie: top-down, 32 bits a pixel of which the colour
+// takes 24, the pixels at a 4-byte boundary of the file.
+TEST(TilePictures, AreTopDown32BitBitmapsOf23By23) {
     for (int kind = 0; kind <= 8; ++kind) {
         const QString name = kind < 8 ? TileName(kind) : QStringLiteral("empty.bmp");
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(BmpBitCount(AssetPath(name)), 24);
+        QFile file(AssetPath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(54);
+        ASSERT_EQ(header.size(), 54);
+        const auto field = [&](int at) {
+            return qFromLittleEndian<qint32>(header.constData() + at);
+        };
+        EXPECT_EQ(BmpBitCount(AssetPath(name)), 32);
+        EXPECT_EQ(field(10) % 4, 0);  // where the pixels start
+        EXPECT_EQ(field(22), -23);    // negative: top-down
+        EXPECT_EQ(field(30), 0);      // no compression
         EXPECT_EQ(LoadAsset(name).size(), QSize(23, 23));
     }
 }
@@ -674,14 +688,28 @@ TEST(Generator, DrawsExactlyTheCommittedDesktopIcons) {
     EXPECT_EQ(committed, names);
 }
 
+// A picture used where it lies is stored uncompressed in the resource of bitmaps, every file of
+// which is a whole number of 4-byte words, so that rcc, which pads nothing, keeps each aligned.
 TEST(Generator, EveryFileIsEmbedded) {
-    QFile qrc(AssetPath("assets.qrc"));
-    ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
-    const QString listing = QString::fromUtf8(qrc.readAll());
-    EXPECT_TRUE(listing.contains("<qresource prefix=\"/\">"));
+    const auto listing = [](const QString& name) {
+        QFile qrc(AssetPath(name));
+        EXPECT_TRUE(qrc.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(qrc.readAll());
+    };
+    const QString packed = listing("assets.qrc"), inPlace = listing("bitmaps.qrc");
+    EXPECT_TRUE(packed.contains("<qresource prefix=\"/\">"));
+    EXPECT_TRUE(inPlace.contains("<qresource prefix=\"/\">"));
     for (const assetgen::Picture& p : assetgen::AllPictures()) {
         SCOPED_TRACE(p.file.toStdString());
-        EXPECT_TRUE(listing.contains(">" + p.file + "</file>"));
+        if (p.file.endsWith(".bmp")) {
+            EXPECT_TRUE(
+                inPlace.contains("<file compression-algorithm=\"none\">" + p.file + "</file>"));
+            EXPECT_FALSE(packed.contains(">" + p.file + "</file>"));
+            EXPECT_EQ(QFileInfo(AssetPath(p.file)).size() % 4, 0);
+        } else {
+            EXPECT_TRUE(packed.contains(">" + p.file + "</file>"));
+            EXPECT_FALSE(inPlace.contains(">" + p.file + "</file>"));
+        }
         const QImage embedded(":/" + p.file);
         ASSERT_FALSE(embedded.isNull());
         EXPECT_EQ(embedded, LoadAsset(p.file));

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QExposeEvent>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QRegion>
@@ -444,6 +446,20 @@ TEST(PaintPicture, ReplacesWhatWasDrawnAndAnEmptyPictureDrawsNothing) {
     EXPECT_EQ(ArtOf(form.Canvas(), {{0x123456, 's'}, {0x00FF00, 'g'}}), expected);
 }
 
+// A PNG picture's size comes from its header at once; its pixels are decoded on first use, once
+// for every copy.
+TEST(PaintPicture, APngIsDecodedOnFirstUseOnceForEveryCopy) {
+    const rt::StdPicture picture = SolidPicture(5, 3, 0x00FF00);
+    const rt::StdPicture copy = picture;
+    EXPECT_EQ(picture.Width(), 5 * 15);
+    EXPECT_EQ(picture.Height(), 3 * 15);
+    const QImage& image = copy.data()->image;
+    EXPECT_EQ(image.size(), QSize(5, 3));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(ColorAt(image, 4, 2), 0x00FF00u);
+    EXPECT_EQ(picture.data()->image.constBits(), image.constBits());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Timer
 
@@ -729,18 +745,61 @@ TEST(Image, CarriesItsOwnPointer) {
     TestForm form(600, 450);
     rt::Image button(form);
     QLabel* label = button.native().label;
+    const auto pointAt = [label] {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(label, &enter);
+    };
 
     button.MousePointer = rt::Pointer::ArrowHourglass();
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::BusyCursor);
 
+    // A pointer given while the mouse is elsewhere shows when it comes over the control.
     button.MousePointer = rt::Pointer::Custom(SolidPicture(16, 12, 0x00FF00), 3, 5);
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(label->cursor().hotSpot(), QPoint(3, 5));
     EXPECT_EQ(label->cursor().pixmap().size(), QSize(16, 12));
     EXPECT_EQ(label->cursor().pixmap().toImage().pixel(0, 0) & 0xFFFFFF, 0x00FF00u);
 
     button.MousePointer = rt::Pointer::Default();
+    pointAt();
     EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A picture becomes a pixmap when it first shows, and a pointer a cursor when the mouse first
+// comes over the control: a tile that never shows costs neither. What shows is always the
+// picture given last.
+TEST(Image, MakesItsPixmapWhenItShowsAndItsCursorWhenPointedAt) {
+    TestForm form(600, 450);
+    rt::Image button(form);
+    QLabel* label = button.native().label;
+    button.Picture = SolidPicture(20, 10, 0xFF0000);
+    button.MousePointer = rt::Pointer::Custom(SolidPicture(16, 12, 0x00FF00), 3, 5);
+    button.Visible = false;
+    form.ShowActive();
+    EXPECT_TRUE(label->pixmap().isNull());
+    EXPECT_FALSE(label->testAttribute(Qt::WA_SetCursor));
+    const auto shows = [label](QRgb rgb) {
+        return !label->pixmap().isNull() &&
+               label->pixmap().toImage().pixel(0, 0) == (rgb | 0xFF000000u);
+    };
+
+    // Given anew while hidden, it shows the new picture.
+    button.Picture = SolidPicture(20, 10, 0x0000FF);
+    button.Visible = true;
+    EXPECT_TRUE(shows(0x0000FF));
+    // Given anew while shown, at once.
+    button.Picture = SolidPicture(20, 10, 0x00FFFF);
+    EXPECT_TRUE(shows(0x00FFFF));
+    button.Visible = false;
+    button.Picture = SolidPicture(20, 10, 0xFFFF00);
+    button.Visible = true;
+    EXPECT_TRUE(shows(0xFFFF00));
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(label, &enter);
+    EXPECT_EQ(label->cursor().hotSpot(), QPoint(3, 5));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1045,17 +1104,21 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {kWhole}},
         {"a change is asked for at once", true, {Draw({2, 3, 4, 5})}, {{2, 3, 4, 5}}},
         {"a drawing that changed nothing asks nothing", true, {Draw({})}, {}},
-        {"changes apart are asked for apart",
+        {"the changes after the first wait until Qt is about to paint",
          true,
          {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4})},
+         {{0, 0, 4, 4}}},
+        {"changes apart are handed over apart",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4}), Painted()},
          {{0, 0, 4, 4}, {5, 0, 4, 4}}},
         {"a change beside another joins it",
          true,
-         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4})},
+         {Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4}), Painted()},
          {{0, 0, 4, 4}, {0, 0, 8, 4}}},
         {"a change at another's corner joins it",
          true,
-         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2})},
+         {Draw({0, 0, 2, 2}), Draw({2, 2, 2, 2}), Painted()},
          {{0, 0, 2, 2}, {0, 0, 4, 4}}},
         {"a change within one asked for is not asked again",
          true,
@@ -1063,8 +1126,12 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {{0, 0, 10, 10}}},
         {"a change between two joins all three",
          true,
-         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1})},
-         {{0, 0, 2, 2}, {10, 0, 2, 2}, {0, 0, 12, 2}}},
+         {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1}), Painted()},
+         {{0, 0, 2, 2}, {0, 0, 12, 2}}},
+        {"changes waiting when the system uncovers a part go with the exposure",
+         true,
+         {Draw({0, 0, 4, 4}), Draw({10, 0, 4, 4}), Expose({30, 20, 5, 5})},
+         {{0, 0, 4, 4}, {10, 0, 4, 4}}},
         {"once Qt has painted, a change starts afresh",
          true,
          {Draw({0, 0, 4, 4}), Painted(), Draw({4, 0, 4, 4})},
@@ -1119,7 +1186,9 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
             unpainted.push_back(area);
         });
         repaint.Resized();
+        // Qt hands the changes over just before it paints.
         const auto painted = [&] {
+            repaint.HandOver();
             for (const QRect& area : unpainted)
                 for (int y = area.top(); y <= area.bottom(); ++y)
                     for (int x = area.left(); x <= area.right(); ++x)
@@ -1315,6 +1384,54 @@ TEST(Label, SizesItselfToItsCaption) {
     EXPECT_EQ(label.Caption(), "88888");
     label.Caption = "";
     EXPECT_LT(label.Width(), narrow);
+}
+
+// A label names one family when the list of the desktop's Latin face and the CJK serif would draw
+// its whole caption in one of them, which spares Qt its sorting of fallbacks, and draws exactly
+// what the list draws. The CJK serif holds digits too, but the list draws them in the Latin face.
+TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
+    QFont asked("Times New Roman");
+    asked.setPixelSize(24);
+    asked.setBold(true);
+    const QString latin = QFontInfo(asked).family();
+    const QString cjk = "Noto Serif CJK SC";
+    const struct {
+        const char* caption;
+        QStringList families;
+    } cases[] = {
+        {"级别", {cjk}},     {"1234", {latin}},   {"", {latin}},
+        {"出现块数", {cjk}}, {"Label2", {latin}}, {"级别 12", {latin, cjk}},
+    };
+    TestForm form(600, 450);
+    rt::Label label(form);
+    label.Font = rt::Font{"Times New Roman", 18, true};
+    label.ForeColor = 0xC00000;
+    QFont list;
+    list.setFamilies({latin, cjk});
+    list.setPixelSize(24);
+    list.setBold(true);
+    QLabel reference;
+    reference.setAttribute(Qt::WA_TranslucentBackground);
+    reference.setTextFormat(Qt::PlainText);
+    reference.setFont(list);
+    reference.setPalette(label.native().label->palette());
+    const auto drawn = [](QLabel* l) {
+        QImage image(l->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (const auto& c : cases) {
+        label.Caption = c.caption;
+        QLabel* shown = label.native().label;
+        EXPECT_EQ(shown->font().families(), c.families) << c.caption;
+        reference.setText(QString::fromUtf8(c.caption));
+        reference.adjustSize();
+        ASSERT_EQ(shown->size(), reference.size()) << c.caption;
+        if (!shown->size().isEmpty()) {
+            EXPECT_EQ(drawn(shown), drawn(&reference)) << c.caption;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

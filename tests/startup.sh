@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
 # one line on stderr and exits with status 1 (no abort, no core).
-#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC
+#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC...
 set -euo pipefail
-varnel=$1 broken=$2 qrc=$3
+varnel=$1 broken=$2 qrc=("${@:3}")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
@@ -98,7 +98,7 @@ expect "a display that never answers" \
 kill -CONT "$xvfb"
 
 # A build whose every picture is damaged names each of them, in one line.
-pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "$qrc")
+pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "${qrc[@]}")
 expect "every picture damaged" "^varnel: cannot load the pictures [^;]+, part of the program; " \
     env QT_QPA_PLATFORM=offscreen "$broken"
 named=$(sed -n 's/^varnel: cannot load the pictures \(.*\), part of the program;.*/\1/p' "$tmp/err" | sed 's/, /\n/g' |

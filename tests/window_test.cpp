@@ -3,6 +3,7 @@
 // labels' looks, the cell painting rule, the frames of the well and the preview pixel by pixel,
 // and the counters' texts.
 #include <QAction>
+#include <QEnterEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -205,6 +206,12 @@ const std::vector<Probe> kOutsidePreview = {{340, 80, U}, {283, 27, U}, {403, 14
 const std::vector<Probe> kOutsideWellAndWindow = {{140, 250, U}, {26, 26, U}, {262, 492, U},
                                                   {5, 5, U},     {3, 3, U},   {429, 520, U}};
 
+// The mouse comes over the control, which makes its pointer.
+void PointAt(rt::Image& image) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(image.native().label, &enter);
+}
+
 }  // namespace
 
 class WindowTest : public FormTest {
@@ -327,13 +334,17 @@ TEST_F(WindowTest, PictureButtonsAndTilesHaveTheirPlacesSizesAndStates) {
         if (c.size == 480) {
             EXPECT_EQ(c.image.Enabled(), c.on);
             EXPECT_EQ(widget->isEnabled(), c.on);
-            EXPECT_FALSE(widget->pixmap().isNull());
+            // A hidden button's picture becomes a pixmap only once it shows.
+            EXPECT_EQ(widget->pixmap().isNull(), !widget->isVisible());
         }
         if (c.hotX != kAny) {
+            PointAt(c.image);
             EXPECT_FALSE(widget->cursor().pixmap().isNull());
             EXPECT_EQ(widget->cursor().hotSpot(), QPoint(c.hotX, c.hotY));
         }
     }
+    for (rt::Image* button : {&form->Image3, &form->Image8, &form->Image9})
+        PointAt(*button);
     EXPECT_EQ(form->Image3.native().label->cursor().shape(), Qt::BusyCursor);
     EXPECT_FALSE(form->Image8.native().label->cursor().pixmap().isNull());
     EXPECT_FALSE(form->Image9.native().label->cursor().pixmap().isNull());
@@ -622,6 +633,21 @@ TEST_F(WindowTest, TheBackgroundIsUsedWhereItLiesAndHoldsWhatShows) {
     EXPECT_LT(background.constBits(), from + embedded.size());
     EXPECT_EQ(background.size(), Surface().size());
     EXPECT_EQ(background, QImage(":/background.bmp").convertToFormat(background.format()));
+}
+
+// Nor any tile: each picture is its embedded bitmap's own bytes, the same pixels a decoder gives.
+TEST_F(WindowTest, TheTilesAreUsedWhereTheyLie) {
+    for (int k = 0; k <= 8; ++k) {
+        const QString name = k < 8 ? QStringLiteral(":/tile%1.bmp").arg(k) : ":/empty.bmp";
+        SCOPED_TRACE(name.toStdString());
+        const QResource embedded(name);
+        ASSERT_TRUE(embedded.isValid());
+        rt::Image& tile = k < 8 ? form->Image1[k] : form->Image2;
+        const QImage& image = tile.native().picture.data()->image;
+        EXPECT_GE(image.constBits(), embedded.data());
+        EXPECT_LT(image.constBits(), embedded.data() + embedded.size());
+        EXPECT_EQ(image, QImage(name).convertToFormat(image.format()));
+    }
 }
 
 TEST_F(WindowTest, PrIShowsTheCountersAsPlainDigits) {

@@ -29,7 +29,7 @@ std::vector<Picture> AllPictures() {
     all.push_back({"cur_exit.png", ExitPointer()});
     all.push_back({"cur_hand.png", HandPointer()});
     all.push_back({"icon.png", WindowIcon()});
-    all.push_back({"background.bmp", ShownBackground(), true});
+    all.push_back({"background.bmp", ShownBackground()});
     return all;
 }
 
@@ -37,7 +37,7 @@ std::vector<Picture> DesktopIcons() {
     std::vector<Picture> all;
     for (int size : kDesktopIconSizes) {
         all.push_back({QStringLiteral("hicolor/%1x%1/apps/org.varnel.Varnel.png").arg(size),
-                       DesktopIcon(size), false, size >= kSmoothIconSize});
+                       DesktopIcon(size), size >= kSmoothIconSize});
     }
     return all;
 }
@@ -88,10 +88,7 @@ bool SaveInPlaceBitmap(const QImage& image, const QString& path) {
 bool Save(const Picture& picture, const QString& folder) {
     const QString path = QDir(folder).filePath(picture.file);
     if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    if (picture.file.endsWith(".bmp")) {
-        if (picture.inPlace) return SaveInPlaceBitmap(picture.image, path);
-        return picture.image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
-    }
+    if (picture.file.endsWith(".bmp")) return SaveInPlaceBitmap(picture.image, path);
     if (picture.file.endsWith(".png") && picture.smooth)
         return picture.image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
     if (picture.file.endsWith(".png")) return ToSixteenColours(picture.image).save(path, "PNG");

@@ -58,8 +58,6 @@ QImage ShownBackground();
 struct Picture {
     QString file;  // its name in the assets folder; the suffix picks the format
     QImage image;  // ARGB32 as drawn, before any palette or compression
-    // Stored as a top-down 32-bit bitmap, which the program uses where it lies, decoding nothing.
-    bool inPlace = false;
     // Stored as a 32-bit PNG with its blended colours, not as a palette of the classic ones.
     bool smooth = false;
 };
@@ -70,11 +68,11 @@ std::vector<Picture> AllPictures();
 // The desktop icons, each by its place in the hicolor theme (hicolor/48x48/apps/<id>.png).
 std::vector<Picture> DesktopIcons();
 
-// Writes the picture in its file's format, making the folders its name holds: .bmp as 24-bit (as a
-// top-down 32-bit bitmap, its pixels at a 16-byte boundary, when it is used in place), .png as a
-// palette of the classic colours (or in 32 bits, when it is smooth). False when the file cannot be
-// written or its suffix is none of these; throws std::runtime_error when a .png picture holds a
-// colour outside the sixteen.
+// Writes the picture in its file's format, making the folders its name holds: .bmp as a top-down
+// 32-bit bitmap, its pixels at a 16-byte boundary, which the program uses where it lies, decoding
+// nothing; .png as a palette of the classic colours, or in 32 bits when it is smooth. False when
+// the file cannot be written or its suffix is none of these; throws std::runtime_error when a .png
+// picture holds a colour outside the sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen

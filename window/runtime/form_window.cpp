@@ -40,6 +40,7 @@ bool FormWindow::event(QEvent* event) {
         }
         return true;
     }
+    if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
     return QMainWindow::event(event);
 }
 

@@ -11,10 +11,35 @@ namespace rt {
 
 namespace {
 
+QCursor ToQCursor(const Pointer& pointer) {
+    switch (pointer.kind) {
+        case Pointer::Kind::ArrowHourglass:
+            return QCursor(Qt::BusyCursor);
+        case Pointer::Kind::Custom:
+            if (pointer.picture.data())
+                return QCursor(QPixmap::fromImage(pointer.picture.data()->image), pointer.hotX,
+                               pointer.hotY);
+            break;
+        case Pointer::Kind::Default:
+            break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+// A picture becomes a pixmap only once it shows, and a pointer a cursor only once the mouse is
+// over the control: tiles never show, and most buttons are hidden or never pointed at.
 class ImageWidget : public QLabel {
 public:
     ImageWidget(Image& image, QWidget* parent) : QLabel(parent), image_(image) {
         setFocusPolicy(Qt::NoFocus);
+    }
+    void PictureChanged() {
+        pixmapMade_ = false;
+        if (isVisible()) MakePixmap();
+    }
+    void PointerChanged() {
+        cursorMade_ = false;
+        if (underMouse()) MakeCursor();
     }
 
     bool Pressable() const {
@@ -30,6 +55,11 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show && !pixmapMade_) MakePixmap();
+        if (event->type() == QEvent::Enter && !cursorMade_) MakeCursor();
+        return QLabel::event(event);
+    }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) pressed_ = true;
     }
@@ -44,8 +74,20 @@ protected:
     }
 
 private:
+    void MakePixmap() {
+        pixmapMade_ = true;
+        const StdPicture& picture = image_.native().picture;
+        setPixmap(picture.data() ? QPixmap::fromImage(picture.data()->image) : QPixmap());
+    }
+    void MakeCursor() {
+        cursorMade_ = true;
+        setCursor(ToQCursor(image_.native().pointer));
+    }
+
     Image& image_;
     bool pressed_ = false;
+    bool pixmapMade_ = false;
+    bool cursorMade_ = false;
 };
 
 class ButtonAccessible : public QAccessibleWidget {
@@ -63,21 +105,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QCursor ToQCursor(const Pointer& pointer) {
-    switch (pointer.kind) {
-        case Pointer::Kind::ArrowHourglass:
-            return QCursor(Qt::BusyCursor);
-        case Pointer::Kind::Custom:
-            if (pointer.picture.data())
-                return QCursor(QPixmap::fromImage(pointer.picture.data()->image), pointer.hotX,
-                               pointer.hotY);
-            break;
-        case Pointer::Kind::Default:
-            break;
-    }
-    return QCursor(Qt::ArrowCursor);
-}
-
 }  // namespace
 
 QAccessibleInterface* ImageAccessible(QObject* object) {
@@ -90,7 +117,7 @@ Image::Image(Form& form)
               [this](const StdPicture& p) {
                   native_->picture = p;
                   QLabel* label = native_->label;
-                  label->setPixmap(p.data() ? QPixmap::fromImage(p.data()->image) : QPixmap());
+                  static_cast<ImageWidget*>(label)->PictureChanged();
                   label->resize(p.Width() / TwipsPerPixel, p.Height() / TwipsPerPixel);
               }),
       Enabled([this] { return native_->enabled; },
@@ -122,7 +149,7 @@ Image::Image(Form& form)
       MousePointer([this] { return native_->pointer; },
                    [this](const Pointer& p) {
                        native_->pointer = p;
-                       native_->label->setCursor(ToQCursor(p));
+                       static_cast<ImageWidget*>(native_->label)->PointerChanged();
                    }),
       native_(std::make_unique<Native>()) {
     native_->form = &form.native();

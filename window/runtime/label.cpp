@@ -4,6 +4,11 @@
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QFontInfo>
+#include <QRawFont>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
@@ -16,13 +21,49 @@ namespace {
 constexpr const char* kCjkSerif = "Noto Serif CJK SC";
 
 // The face that the desktop gives for a name: the face itself, or the one fontconfig puts in
-// its place (Liberation Serif for Times New Roman). Named in a list beside the CJK serif, a
-// face that is not installed under its own name would be passed over for the CJK serif.
+// its place (Liberation Serif for Times New Roman). Asking costs a fontconfig sort, so each name
+// is asked once.
 QString ResolvedFamily(const rt::Font& f, int pixels) {
+    static std::map<std::tuple<std::string, int, bool>, QString> resolved;
+    const auto key = std::make_tuple(f.name, pixels, f.bold);
+    const auto found = resolved.find(key);
+    if (found != resolved.end()) return found->second;
     QFont font(QString::fromStdString(f.name));
     font.setPixelSize(pixels);
     font.setBold(f.bold);
-    return QFontInfo(font).family();
+    return resolved[key] = QFontInfo(font).family();
+}
+
+// How many characters of the text the font's own face, without any fallback, holds.
+qsizetype Held(const QFont& font, const QList<uint>& characters) {
+    const QRawFont face = QRawFont::fromFont(font);
+    return std::count_if(characters.begin(), characters.end(),
+                         [&face](uint c) { return face.supportsCharacter(c); });
+}
+
+// The list of the resolved face and the CJK serif draws each character in the first of them that
+// holds it. Where that is one face for the whole text, a font of that family alone draws the same
+// glyphs, and Qt sorts no fallbacks for it.
+QFont LabelFont(const rt::Font& f, const QString& text) {
+    const int pixels = f.points * 20 / TwipsPerPixel;
+    const QString latin = ResolvedFamily(f, pixels);
+    const QList<uint> characters = text.toUcs4();
+    QFont font(latin);
+    font.setPixelSize(pixels);
+    font.setBold(f.bold);
+    const qsizetype inLatin = Held(font, characters);
+    if (inLatin == characters.size()) return font;
+    font.setFamily(kCjkSerif);
+    if (inLatin == 0 && Held(font, characters) == characters.size()) return font;
+    font.setFamilies({latin, kCjkSerif});
+    return font;
+}
+
+// Gives the label the font its text needs, and its size.
+void Fit(QLabel* label, const rt::Font& f) {
+    const QFont font = LabelFont(f, label->text());
+    if (font != label->font()) label->setFont(font);
+    label->adjustSize();
 }
 
 // The label whose caption names this one, if any.
@@ -61,7 +102,11 @@ Label::Label(Form& form)
     : Caption([this] { return native_->label->text().toStdString(); },
               [this](const std::string& s) {
                   native_->label->setText(QString::fromStdString(s));
-                  native_->label->adjustSize();
+                  // A label given no font keeps Qt's.
+                  if (native_->font.name.empty())
+                      native_->label->adjustSize();
+                  else
+                      Fit(native_->label, native_->font);
               }),
       ForeColor([this] { return native_->color; },
                 [this](const Color& c) {
@@ -74,13 +119,7 @@ Label::Label(Form& form)
       Font([this] { return native_->font; },
            [this](const rt::Font& f) {
                native_->font = f;
-               const int pixels = f.points * 20 / TwipsPerPixel;
-               QFont font;
-               font.setFamilies({ResolvedFamily(f, pixels), kCjkSerif});
-               font.setPixelSize(pixels);
-               font.setBold(f.bold);
-               native_->label->setFont(font);
-               native_->label->adjustSize();
+               Fit(native_->label, f);
            }),
       Left(
           [this] { return native_->label->x() * TwipsPerPixel; },

@@ -27,7 +27,10 @@
 namespace rt {
 
 struct StdPicture::Data {
-    QImage image;
+    // Known at once; the pixels are decoded from `pending` on first use, unless they lay ready.
+    QSize size;
+    mutable QImage image;
+    mutable QString pending;  // the resource still to decode; empty once decoded
 };
 
 class FormWindow;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/picture.h"
 
+#include <QFile>
 #include <QResource>
 #include <QtEndian>
 
@@ -15,13 +16,39 @@ StdPicture& StdPicture::operator=(const StdPicture&) = default;
 StdPicture::StdPicture(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 
 int StdPicture::Width() const {
-    return data_ ? data_->image.width() * TwipsPerPixel : 0;
+    return data_ ? data_->size.width() * TwipsPerPixel : 0;
 }
 int StdPicture::Height() const {
-    return data_ ? data_->image.height() * TwipsPerPixel : 0;
+    return data_ ? data_->size.height() * TwipsPerPixel : 0;
 }
 
 namespace {
+
+// Opaque pictures are kept as plain RGB so that painting them copies their pixels exactly; a
+// null image for a file that is not a picture.
+QImage Decoded(const QString& name) {
+    const QImage image(name);
+    if (image.isNull()) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+// The size in a PNG file's header; an invalid size for any other file.
+QSize PngSize(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return QSize();
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return QSize();
+    const qint32 width = qFromBigEndian<qint32>(head.constData() + 16);
+    const qint32 height = qFromBigEndian<qint32>(head.constData() + 20);
+    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+}
+
+std::shared_ptr<const StdPicture::Data> Ready(QImage image) {
+    const QSize size = image.size();
+    return std::make_shared<const StdPicture::Data>(StdPicture::Data{size, std::move(image), {}});
+}
 
 std::vector<std::string>& Unloaded() {
     static std::vector<std::string> names;
@@ -54,20 +81,28 @@ const std::vector<std::string>& UnloadedPictures() {
     return Unloaded();
 }
 
+const StdPicture::Data* StdPicture::data() const {
+    if (data_ && !data_->pending.isEmpty()) {
+        data_->image = Decoded(data_->pending);
+        data_->pending.clear();
+    }
+    return data_.get();
+}
+
 StdPicture LoadPicture(const std::string& resource) {
     const QString name = QString::fromStdString(resource);
     QImage inPlace = InPlace(name);
-    if (!inPlace.isNull())
-        return StdPicture(std::make_shared<const StdPicture::Data>(StdPicture::Data{inPlace}));
-    QImage image(name);
+    if (!inPlace.isNull()) return StdPicture(Ready(std::move(inPlace)));
+    const QSize png = PngSize(name);
+    if (png.isValid())
+        return StdPicture(
+            std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name}));
+    QImage image = Decoded(name);
     if (image.isNull()) {
         Unloaded().push_back(resource);
         return StdPicture();
     }
-    // Opaque pictures are kept as plain RGB so that painting them copies their pixels exactly.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                          : QImage::Format_RGB32);
-    return StdPicture(std::make_shared<const StdPicture::Data>(StdPicture::Data{std::move(image)}));
+    return StdPicture(Ready(std::move(image)));
 }
 
 }  // namespace rt

@@ -21,7 +21,8 @@ public:
     int Height() const;
 
     struct Data;
-    const Data* data() const { return data_.get(); }
+    // Decodes the picture the first time it is asked for.
+    const Data* data() const;
 
 private:
     explicit StdPicture(std::shared_ptr<const Data> data);
@@ -32,7 +33,8 @@ private:
 
 // `resource` names an embedded file, such as ":/tile1.bmp". A picture that cannot be loaded (a
 // missing image plugin, no file descriptor left, a damaged build) gives an empty picture and is
-// noted, so that the program can refuse to start without it.
+// noted, so that the program can refuse to start without it. A PNG file is only checked to be one
+// and its size read here; its pixels are decoded when first used.
 StdPicture LoadPicture(const std::string& resource);
 
 // The resources that LoadPicture could not load, in the order they were asked for.

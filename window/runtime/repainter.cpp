@@ -33,18 +33,31 @@ void Repainter::Drew(const QRect& changed) {
         }
     }
     asked_.push_back(joined);
-    // Qt joins what it is asked for into a region; the joined rectangle covers the parts of it
+    if (first_.isEmpty()) {
+        first_ = joined;
+        update_(joined);
+    }
+}
+
+void Repainter::HandOver() {
+    // Qt joins what it is asked for into a region; a joined rectangle covers the parts of it
     // asked for before.
-    update_(joined);
+    for (const QRect& changed : asked_)
+        if (changed != first_) update_(changed);
+    first_ = QRect();
+    asked_.clear();
 }
 
 void Repainter::Painted() {
     shown_ = true;
+    first_ = QRect();
     asked_.clear();
 }
 
 void Repainter::Expose(const QRect& exposed, const Area& reset,
                        const std::function<void()>& paint) {
+    // Changes made while the window could not be painted go with the exposure's.
+    HandOver();
     const QRect part = exposed & canvas_.rect();
     if (part.isEmpty()) return;
     // The whole canvas is reset in full, so it may trade places with the copy.

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The game as its main runs it, brought to the state a measurement needs once it has shown its
+// first frame. `varnel_probe MODE LAUNCH_US`:
+//   startup   exits at the first frame
+//   keys      a game started and its piece let fall three rows, with the timer off, so that the
+//             arrow keys move the same piece for as long as they come and the game never ends
+//   expose    the same, over a well half full of blocks, for the uncovering of the window
+//   tick      a game at level 40 from F11 on: started, and ticked once, which sets its timer to
+//             the level's 20 ms
+#include <cstdlib>
+#include <cstring>
+
+#include "bench/probe.h"
+#include "window/form1.h"
+#include "window/runtime/application.h"
+#include "window/runtime/form_window.h"
+#include "window/runtime/native.h"
+#include "window/runtime/random.h"
+
+namespace {
+
+constexpr int kLevel = 40;
+
+void Started(Form1& form) {
+    rt::SeedRandom(1);
+    form.Start();
+    for (int i = 0; i < 3; ++i)
+        form.Tick();
+    form.Timer1.Enabled = false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    rt::Application app(qtArgc, qtArgv, "varnel", "org.varnel.Varnel");
+    Form1 form;
+    const char* mode = argv[1];
+    Probe probe(form.native().surface, std::atoll(argv[2]), std::strcmp(mode, "startup") == 0);
+    if (std::strcmp(mode, "keys") == 0) probe.atFrame = [&form] { Started(form); };
+    if (std::strcmp(mode, "expose") == 0)
+        probe.atFrame = [&form] {
+            Started(form);
+            for (int c = 1; c <= 10; ++c)
+                for (int r = 11; r <= 20; ++r)
+                    form.Board(c, r) = c == r % 10 + 1 ? 0 : (c + r) % 7 + 1;
+            form.native().Expose();
+        };
+    if (std::strcmp(mode, "tick") == 0)
+        probe.atGo = [&form] {
+            rt::SeedRandom(1);
+            form.Level = kLevel;
+            form.Start();
+            form.Tick();
+        };
+    return app.Run(form);
+}
