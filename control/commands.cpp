@@ -40,7 +40,7 @@ void Form1::Start() {
     CellY(2) = kEntryRow;
     Turn = kEntryTurn;
     Sel1(Kind);
-    Landed = 0;
+    Landed = kFalling;
     Fixed = 0;
     Lines = 0;
     Score = 0;
@@ -84,7 +84,7 @@ void Form1::End() {
     Image8.Enabled = Image8.Visible = false;
     LI();
     LiN();
-    Landed = 0;
+    Landed = kFalling;
     Fixed = 0;
     Lines = 0;
     Score = 0;
@@ -101,4 +101,12 @@ void Form1::End() {
 
 void Form1::Exit() {
     Unload();
+}
+
+void Form1::GameOver() {
+    Stop();
+    Gotog.Enabled = false;
+    ENDG.Enabled = false;
+    Image8.Enabled = Image8.Visible = false;
+    Image7.Enabled = Image7.Visible = false;
 }

@@ -27,15 +27,15 @@ void Form1::KeyDown(int KeyCode) {
                 CellX(i) = CellX(i) - step;
     }
     if (KeyCode == rt::vbKeyDown) {
-        if (Landed == 1) {
-            Landed = 2;
+        if (Landed == kResting) {
+            Landed = kPushedDown;
             Tick();
             return;
         }
         for (int i = 1; i <= 4; ++i) {
             if (BlockedBelow(*this, i)) {
                 blocked = true;
-                Landed = 1;
+                Landed = kResting;
             }
         }
         if (!blocked)

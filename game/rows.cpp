@@ -31,11 +31,5 @@ void Form1::EndSel() {
     bool atTop = false;
     for (int i = 1; i <= 4; ++i)
         if (CellY(i) <= 1) atTop = true;
-    if (atTop) {
-        Stop();
-        Gotog.Enabled = false;
-        ENDG.Enabled = false;
-        Image8.Enabled = Image8.Visible = false;
-        Image7.Enabled = Image7.Visible = false;
-    }
+    if (atTop) GameOver();
 }

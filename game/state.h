@@ -9,8 +9,6 @@
 // The well proper: columns 1..kWellCols from the left, rows 1..kWellRows from the top.
 inline constexpr int kWellCols = 10;
 inline constexpr int kWellRows = 20;
-// The top-left corner of the well's first cell in the window, in twips from the left and the top.
-inline constexpr int kWellOrigin = 400;
 
 // Where the pivot, cell 2, stands: for a piece entering the well, which enters in turn
 // kEntryTurn; and for the next piece, which the preview shows to the right of the well.
@@ -53,6 +51,11 @@ private:
     std::array<int, 4> cells_{};
 };
 
+// What Landed holds: the piece was free below at its last test; a test found it blocked, so it
+// rests and the next tick fixes it if it still is; or Down was pressed on a resting piece, just
+// before the tick that the key runs at once, which fixes it as a resting one.
+inline constexpr int kFalling = 0, kResting = 1, kPushedDown = 2;
+
 struct GameState {
     BoardGrid Board;
     PieceCells CellX;
@@ -60,7 +63,7 @@ struct GameState {
     int Kind = 0;
     int NextKind = 0;
     int Turn = 0;
-    int Landed = 0;
+    int Landed = kFalling;
     int Fixed = 0;
     int Running = 0;
     int Level = 0;

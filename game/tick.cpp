@@ -10,8 +10,8 @@ void Form1::Tick() {
     // Level 39's 20 ms is the fastest: the timer must never stop, for Start keeps its interval.
     Timer1.Interval = std::max(800 - 20 * Level, 20);
 
-    if (Landed > 0) {
-        Landed = 0;
+    if (Landed >= kResting) {
+        Landed = kFalling;
         for (int i = 1; i <= 4; ++i) {
             if (BlockedBelow(*this, i)) {
                 for (int j = 1; j <= 4; ++j)
@@ -37,7 +37,7 @@ void Form1::Tick() {
         CellX(2) = kEntryCol;
         CellY(2) = kEntryRow;
         Turn = kEntryTurn;
-        Landed = 0;
+        Landed = kFalling;
         Fixed = 0;
         Sel1(Kind);
         PrI();
@@ -47,10 +47,10 @@ void Form1::Tick() {
 void Form1::Nex(int k) {
     for (int i = 1; i <= 4; ++i) {
         if (CellY(i) + 1 > 0) {
-            if (BlockedBelow(*this, i)) Landed = 1;
+            if (BlockedBelow(*this, i)) Landed = kResting;
         }
     }
-    if (Landed == 0) {
+    if (Landed == kFalling) {
         PaintPiece(Image2.Picture);
         for (int i = 1; i <= 4; ++i)
             CellY(i) = CellY(i) + 1;

@@ -14,23 +14,9 @@
 
 namespace {
 
-enum class State { Before, Playing, Stopped, Ended, GameOver };
-
-const char* Name(State s) {
-    switch (s) {
-        case State::Before:
-            return "Before the first game";
-        case State::Playing:
-            return "Playing";
-        case State::Stopped:
-            return "Stopped";
-        case State::Ended:
-            return "Ended";
-        case State::GameOver:
-            return "Game over";
-    }
-    return "?";
-}
+using model::Name;
+using model::Phase;
+using model::Snapshot;
 
 // What a state shows. `counters`: the value labels have a value; `piece`: a piece is in play.
 // Together they tell apart states whose controls look alike.
@@ -48,17 +34,17 @@ void PrintTo(const Controls& c, std::ostream* os) {
         << " Timer1 " << c.timer << " counters " << c.counters << " piece " << c.piece;
 }
 
-Controls Expected(State s) {
+Controls Expected(Phase s) {
     switch (s) {
-        case State::Before:
+        case Phase::Before:
             return {false, false, false, false, false, false, false, false, false, false};
-        case State::Playing:
+        case Phase::Playing:
             return {true, false, true, true, true, false, true, true, true, true};
-        case State::Stopped:
+        case Phase::Stopped:
             return {false, true, true, false, true, true, false, false, true, true};
-        case State::Ended:
+        case Phase::Ended:
             return {false, false, false, false, false, false, false, false, true, false};
-        case State::GameOver:
+        case Phase::GameOver:
             return {false, false, false, false, false, false, false, false, true, true};
     }
     return {};
@@ -67,36 +53,6 @@ Controls Expected(State s) {
 // A row 2..20 stack with a gap, so that no row is full and the piece at the spawn is blocked.
 std::vector<std::string> StackToRow2() {
     return std::vector<std::string>(19, "#########.");
-}
-
-struct Snapshot {
-    std::vector<int> board;
-    std::array<int, 4> x, y;
-    int kind, nextKind, turn, landed, fixed, running, level;
-    std::optional<int> score, lines, pieces;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(Form1& f) {
-    Snapshot s{};
-    for (int c = -1; c <= 11; ++c)
-        for (int r = -1; r <= 21; ++r)
-            s.board.push_back(f.Board(c, r));
-    for (int i = 1; i <= 4; ++i) {
-        s.x[i - 1] = f.CellX(i);
-        s.y[i - 1] = f.CellY(i);
-    }
-    s.kind = f.Kind;
-    s.nextKind = f.NextKind;
-    s.turn = f.Turn;
-    s.landed = f.Landed;
-    s.fixed = f.Fixed;
-    s.running = f.Running;
-    s.level = f.Level;
-    s.score = f.Score;
-    s.lines = f.Lines;
-    s.pieces = f.Pieces;
-    return s;
 }
 
 }  // namespace
@@ -114,8 +70,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     }
 
-    QWidget* Window() { return form->native().window; }
-
     void Trigger(rt::MenuItem& item) { item.native().action->trigger(); }
     void Click(rt::Image& button) { QTest::mouseClick(button.native().label, Qt::LeftButton); }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -132,25 +86,25 @@ protected:
         form->减.Enabled = form->减.Visible = level > 1;
     }
 
-    void Reach(State s) {
+    void Reach(Phase s) {
         switch (s) {
-            case State::Before:
+            case Phase::Before:
                 return;
-            case State::Playing:
+            case Phase::Playing:
                 form->Start();
                 form->Tick();
                 return;
-            case State::Stopped:
+            case Phase::Stopped:
                 form->Start();
                 form->Tick();
                 form->Stop();
                 return;
-            case State::Ended:
+            case Phase::Ended:
                 form->Start();
                 form->Tick();
                 form->End();
                 return;
-            case State::GameOver:
+            case Phase::GameOver:
                 form->Start();
                 SetBoard(StackToRow2());
                 form->Tick();  // rests on row 2
@@ -230,11 +184,11 @@ protected:
 // used at level 2, where both level steps are on.
 TEST_F(CommandsTest, EveryControlInEveryStateLeadsToItsState) {
     // Bf before the first game, Pl playing, St stopped, En ended, Go game over.
-    constexpr State Bf = State::Before, Pl = State::Playing, St = State::Stopped, En = State::Ended,
-                    Go = State::GameOver;
+    constexpr Phase Bf = Phase::Before, Pl = Phase::Playing, St = Phase::Stopped, En = Phase::Ended,
+                    Go = Phase::GameOver;
     const struct {
         const char* control;
-        std::array<State, 5> to;  // used in Bf, Pl, St, En, Go
+        std::array<Phase, 5> to;  // used in Bf, Pl, St, En, Go
         int level;                // Level afterwards
         std::function<void()> use;
     } cases[] = {
@@ -260,7 +214,7 @@ TEST_F(CommandsTest, EveryControlInEveryStateLeadsToItsState) {
         {"Ctrl+R", {En, En, En, En, En}, 1, [this] { Ctrl(Qt::Key_R); }},
         {"OnE(2)", {En, En, En, En, En}, 10, [this] { Trigger(form->OnE[2]); }},
     };
-    const State from[] = {Bf, Pl, St, En, Go};
+    const Phase from[] = {Bf, Pl, St, En, Go};
     for (const auto& c : cases)
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(testing::Message() << c.control << " in " << Name(from[i]));
@@ -365,7 +319,7 @@ TEST_F(CommandsTest, StartDuringAGameBeginsANewOneAtTheSameLevel) {
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
             EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
-    EXPECT_EQ(Shown(), Expected(State::Playing));
+    EXPECT_EQ(Shown(), Expected(Phase::Playing));
     // The old game's blocks are gone from the screen; only the new piece shows.
     EXPECT_TRUE(CellEmpty(1, 20));
     EXPECT_TRUE(CellShowsKind(5, 1, 6));
@@ -409,7 +363,7 @@ TEST_F(CommandsTest, StartAndEndEmptyTheRowsAboveTheWell) {
         SetBoard(StackToRow2());
         form->Tick();
         form->Tick();
-        ASSERT_EQ(Shown(), Expected(State::GameOver));
+        ASSERT_EQ(Shown(), Expected(Phase::GameOver));
         ASSERT_EQ(form->Board(6, 0), 1);
         form->Board(2, -1) = 4;  // as a turned straight piece would leave it
         if (start)
@@ -431,11 +385,11 @@ TEST_F(CommandsTest, StopThenContinueLeavesTheGameAsItWas) {
     const Snapshot before = Take(*form);
     const QImage picture = Surface().copy();
     Trigger(form->SHOP);
-    EXPECT_EQ(Shown(), Expected(State::Stopped));
+    EXPECT_EQ(Shown(), Expected(Phase::Stopped));
     Key(Qt::Key_Left);  // arrows do nothing while stopped
     Key(Qt::Key_Down);
     Click(form->Image8);
-    EXPECT_EQ(Shown(), Expected(State::Playing));
+    EXPECT_EQ(Shown(), Expected(Phase::Playing));
     EXPECT_TRUE(Take(*form) == before);
     EXPECT_EQ(Surface(), picture);
 }
@@ -475,7 +429,7 @@ TEST_F(CommandsTest, ExposureRedrawsThePictureAsItWas) {
     form->native().Expose();
     form->Tick();
     form->Tick();
-    ASSERT_EQ(Shown(), Expected(State::GameOver));
+    ASSERT_EQ(Shown(), Expected(Phase::GameOver));
     EXPECT_TRUE(exposed()) << "game over";
 }
 
@@ -509,7 +463,7 @@ TEST_F(CommandsTest, LevelCommandsHoldTheLevelWithinOneToForty) {
         EXPECT_EQ(form->Image6.Enabled() && form->Image6.Visible(), c.slower);
         EXPECT_EQ(form->减.Enabled() && form->减.Visible(), c.slower);
         ExpectInvariants();
-        EXPECT_EQ(Shown(), Expected(State::Ended));
+        EXPECT_EQ(Shown(), Expected(Phase::Ended));
         EXPECT_TRUE(form->OnE[0].Checked());
     }
 }
@@ -528,7 +482,7 @@ TEST_F(CommandsTest, PresetsGiveTheirCaptionsLevelAndMoveTheCheckMark) {
         EXPECT_TRUE(form->加.Enabled() && form->加.Visible());
         EXPECT_EQ(form->减.Enabled() && form->减.Visible(), index != 0);
         ExpectInvariants();
-        EXPECT_EQ(Shown(), Expected(State::Ended));
+        EXPECT_EQ(Shown(), Expected(Phase::Ended));
     }
 
     Trigger(form->OnE[2]);
@@ -548,7 +502,7 @@ TEST_F(CommandsTest, LevelCommandDuringAGameEndsIt) {
     form->Tick();
     Trigger(form->OnE[4]);
     EXPECT_EQ(form->Level, 20);
-    EXPECT_EQ(Shown(), Expected(State::Ended));
+    EXPECT_EQ(Shown(), Expected(Phase::Ended));
     for (rt::Label* l : {&form->Label4, &form->Label6, &form->Label8})
         EXPECT_EQ(l->Caption(), "0");
     EXPECT_EQ(form->Board(3, 20), 0);
@@ -562,11 +516,11 @@ TEST_F(CommandsTest, LevelShortcutsActOnlyWhileTheirItemIsOn) {
     form->Start();
     Ctrl(Qt::Key_R);  // 减 is off at level 1
     EXPECT_EQ(form->Level, 1);
-    EXPECT_EQ(Shown(), Expected(State::Playing));
+    EXPECT_EQ(Shown(), Expected(Phase::Playing));
 
     Ctrl(Qt::Key_T);
     EXPECT_EQ(form->Level, 2);
-    EXPECT_EQ(Shown(), Expected(State::Ended));
+    EXPECT_EQ(Shown(), Expected(Phase::Ended));
     Ctrl(Qt::Key_R);  // now on
     EXPECT_EQ(form->Level, 1);
 
@@ -582,17 +536,17 @@ TEST_F(CommandsTest, HiddenPictureButtonsCannotBeClicked) {
     // Before the first game only Image3, Image5 and Image9 show.
     for (rt::Image* b : {&form->Image4, &form->Image8, &form->Image7, &form->Image6})
         Click(*b);
-    EXPECT_EQ(Shown(), Expected(State::Before));
+    EXPECT_EQ(Shown(), Expected(Phase::Before));
     EXPECT_EQ(form->Label4.Caption(), "");
     EXPECT_EQ(form->Level, 1);
 
     Click(form->Image3);
-    ASSERT_EQ(Shown(), Expected(State::Playing));
+    ASSERT_EQ(Shown(), Expected(Phase::Playing));
     Click(form->Image8);  // hidden while playing: Continue must not run
     Click(form->Image4);  // shown: Stop runs
-    EXPECT_EQ(Shown(), Expected(State::Stopped));
+    EXPECT_EQ(Shown(), Expected(Phase::Stopped));
     Click(form->Image4);  // now hidden
-    EXPECT_EQ(Shown(), Expected(State::Stopped));
+    EXPECT_EQ(Shown(), Expected(Phase::Stopped));
 }
 
 TEST_F(CommandsTest, ExitClosesTheWindowFromEveryControl) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A Form1 on the offscreen platform, loaded as at start-up, with helpers that set a board from
-// rows of text and read the pixels of the window's surface.
+// rows of text, copy the game state into the tests' model and read the pixels of the window's
+// surface.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/event_loop.h"
+#include "tests/model.h"
 #include "window/form1.h"
+#include "window/runtime/form_window.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
 
@@ -32,6 +36,8 @@ protected:
         SetUp();
     }
 
+    rt::FormWindow* Window() { return form->native().window; }
+
     // A random draw that gives this kind.
     static double Draw(int kind) { return (kind - 0.5) / 7; }
 
@@ -48,6 +54,20 @@ protected:
                 form->Board(c, first + static_cast<int>(i)) =
                     ch == '.' ? 0 : (ch == '#' ? 1 : ch - '0');
             }
+    }
+
+    // Everything the game state holds, copied into the model.
+    static model::Snapshot Take(const Form1& f) {
+        model::Snapshot s{{},      {},        f.Kind,  f.NextKind, f.Turn,  f.Landed,
+                          f.Fixed, f.Running, f.Level, f.Score,    f.Lines, f.Pieces};
+        for (int c = model::Grid::MinCol; c <= model::Grid::MaxCol; ++c)
+            for (int r = model::Grid::MinRow; r <= model::Grid::MaxRow; ++r)
+                s.board(c, r) = f.Board(c, r);
+        for (int i = 1; i <= 4; ++i) {
+            s.piece.x[i - 1] = f.CellX(i);
+            s.piece.y[i - 1] = f.CellY(i);
+        }
+        return s;
     }
 
     // No block is left in the well or in the two rows above it.

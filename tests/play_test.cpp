@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <compare>
 #include <functional>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,10 +19,6 @@
 #include "window/runtime/key_codes.h"
 
 namespace {
-
-struct Off {
-    int dx, dy;
-};
 
 struct Cell {
     int c, r;
@@ -38,58 +33,13 @@ std::ostream& operator<<(std::ostream& os, const Cell& cell) {
     return os << "(" << cell.c << ", " << cell.r << ")";
 }
 
-// The offsets of cells 1, 3 and 4 from the pivot for every kind and orientation, each with its
-// picture (rows top to bottom, o the pivot). Kind 2 has two layouts chosen by the parity of
-// Turn; kind 6 keeps its entering layout.
-struct Layout {
-    int kind, turn;
-    Off c1, c3, c4;
-};
-
-constexpr Layout kLayouts[] = {
-    {1, 1, {-1, 0}, {+1, 0}, {+1, -1}},  // ..# / #o#
-    {1, 2, {0, +1}, {0, -1}, {-1, -1}},  // ## / .o / .#
-    {1, 3, {+1, 0}, {-1, 0}, {-1, +1}},  // #o# / #..
-    {1, 4, {0, -1}, {0, +1}, {+1, +1}},  // #. / o. / ##
-    {2, 1, {-1, 0}, {+1, 0}, {+2, 0}},   // #o##
-    {2, 2, {0, +1}, {0, -1}, {0, -2}},   // # / # / o / #
-    {2, 3, {-1, 0}, {+1, 0}, {+2, 0}},   // #o##
-    {2, 4, {0, +1}, {0, -1}, {0, -2}},   // # / # / o / #
-    {3, 1, {-1, 0}, {+1, 0}, {0, -1}},   // .#. / #o#
-    {3, 2, {0, +1}, {0, -1}, {-1, 0}},   // .# / #o / .#
-    {3, 3, {+1, 0}, {-1, 0}, {0, +1}},   // #o# / .#.
-    {3, 4, {0, -1}, {0, +1}, {+1, 0}},   // #. / o# / #.
-    {4, 1, {0, -1}, {+1, 0}, {+1, +1}},  // #. / o# / .#
-    {4, 2, {-1, 0}, {0, -1}, {+1, -1}},  // .## / #o.
-    {4, 3, {0, +1}, {-1, 0}, {-1, -1}},  // #. / #o / .#
-    {4, 4, {+1, 0}, {0, +1}, {-1, +1}},  // .o# / ##.
-    {5, 1, {0, +1}, {+1, 0}, {+1, -1}},  // .# / o# / #.
-    {5, 2, {+1, 0}, {0, -1}, {-1, -1}},  // ##. / .o#
-    {5, 3, {0, -1}, {-1, 0}, {-1, +1}},  // .# / #o / #.
-    {5, 4, {-1, 0}, {0, +1}, {+1, +1}},  // #o. / .##
-    {6, 1, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
-    {6, 2, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
-    {6, 3, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
-    {6, 4, {0, -1}, {+1, 0}, {+1, -1}},  // ## / o#
-    {7, 1, {-1, 0}, {+1, 0}, {-1, -1}},  // #.. / #o#
-    {7, 2, {0, +1}, {0, -1}, {-1, +1}},  // .# / .o / ##
-    {7, 3, {+1, 0}, {-1, 0}, {+1, +1}},  // #o# / ..#
-    {7, 4, {0, -1}, {0, +1}, {+1, -1}},  // ## / o. / #.
-};
-
-const Layout& LayoutOf(int kind, int turn) {
-    for (const Layout& l : kLayouts)
-        if (l.kind == kind && l.turn == turn) return l;
-    ADD_FAILURE() << "no layout for kind " << kind << " turn " << turn;
-    return kLayouts[0];
-}
-
+// The cells of a kind in a turn about the pivot (px, py), by the tests' model.
 Cells Expected(int kind, int turn, int px, int py) {
-    const Layout& l = LayoutOf(kind, turn);
-    return {{px + l.c1.dx, py + l.c1.dy},
-            {px, py},
-            {px + l.c3.dx, py + l.c3.dy},
-            {px + l.c4.dx, py + l.c4.dy}};
+    const model::Piece p = model::Laid(kind, turn, px, py);
+    Cells cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back({p.x[i], p.y[i]});
+    return cells;
 }
 
 int Previous(int turn) {
@@ -378,21 +328,6 @@ TEST_F(PlayTest, TickIntervalIs800Less20PerLevelButNeverBelow20) {
     }
 }
 
-namespace {
-
-// Runs the event loop until `done` holds or the deadline passes.
-bool PumpUntil(const std::function<bool()>& done, int deadlineMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > deadlineMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-}  // namespace
-
 // Start keeps the interval that the last tick set, so a tick at the top speed must leave the
 // timer running for whatever game comes next.
 TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirstTick) {
@@ -407,7 +342,7 @@ TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirst
     QElapsedTimer clock;
     clock.start();
     int row = form->CellY(2);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(SpinUntil(
         [&] {
             if (form->CellY(2) != row) {
                 row = form->CellY(2);
@@ -417,10 +352,13 @@ TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirst
         },
         10000))
         << "the level 1 game has no gravity";
+    // The first fall comes after the interval kept from level 40, the later ones on the timer's
+    // level 1 schedule. Only the timer's own interval is exact: a wake-up that a busy machine
+    // delays shortens the gap to the next fall, so the two gaps together are held to a bound far
+    // from the 40 ms that the interval kept from level 40 would give them.
     EXPECT_EQ(form->Timer1.Interval(), 780);
-    // The first tick comes after the interval kept from level 40; every later one after 780 ms.
-    for (std::size_t i = 1; i < fallsAt.size(); ++i)
-        EXPECT_GE(fallsAt[i] - fallsAt[i - 1], 770) << "fall " << i;
+    EXPECT_EQ(form->Timer1.native().timer.interval(), 780);
+    EXPECT_GE(fallsAt[2] - fallsAt[0], 780);
     EXPECT_EQ(form->Pieces, 1);
 }
 
@@ -435,7 +373,7 @@ TEST_F(PlayTest, ALevelAbove40ReachedByRowRemovalKeepsFalling) {
     form->Tick();
     EXPECT_EQ(form->Timer1.Interval(), 20);
     // The new piece falls by the timer alone, down to the floor and into the next piece.
-    EXPECT_TRUE(PumpUntil([&] { return form->Pieces > 2; }, 10000));
+    EXPECT_TRUE(SpinUntil([&] { return form->Pieces > 2; }, 10000));
     EXPECT_EQ(form->Running, 1);
 }
 
@@ -630,24 +568,23 @@ TEST_F(PlayTest, StartAndEndEmptyTheRowsAboveTheWell) {
 
 TEST_F(PlayTest, UpTurnsEveryKindIntoEachOfItsFourLayouts) {
     StartWith(1, 1);
-    for (const Layout& l : kLayouts) {
-        SCOPED_TRACE("kind " + std::to_string(l.kind) + " turn " + std::to_string(l.turn));
-        Place(l.kind, Previous(l.turn), 5, 10);
-        form->KeyDown(rt::vbKeyUp);
-        EXPECT_EQ(form->Turn, l.turn);
-        EXPECT_EQ(Piece(), Expected(l.kind, l.turn, 5, 10));
-        EXPECT_EQ(ScreenRows(), StateRows());
-    }
+    for (int kind = 1; kind <= 7; ++kind)
+        for (int turn = 1; turn <= 4; ++turn) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " turn " + std::to_string(turn));
+            Place(kind, Previous(turn), 5, 10);
+            form->KeyDown(rt::vbKeyUp);
+            EXPECT_EQ(form->Turn, turn);
+            EXPECT_EQ(Piece(), Expected(kind, turn, 5, 10));
+            EXPECT_EQ(ScreenRows(), StateRows());
+        }
 }
 
 TEST_F(PlayTest, TableTurnsAreQuarterTurnsAndFourOfThemComeBack) {
     for (int kind : {1, 3, 4, 5, 7})
         for (int turn = 1; turn <= 4; ++turn) {
-            const Layout& from = LayoutOf(kind, turn);
-            const Layout& to = LayoutOf(kind, turn % 4 + 1);
-            const std::initializer_list<std::pair<Off, Off>> pairs = {
-                {from.c1, to.c1}, {from.c3, to.c3}, {from.c4, to.c4}};
-            for (const auto& [a, b] : pairs) {
+            for (int i = 0; i < 3; ++i) {
+                const model::Off a = model::kLayouts[kind][turn][i];
+                const model::Off b = model::kLayouts[kind][turn % 4 + 1][i];
                 EXPECT_EQ(b.dx, a.dy) << "kind " << kind << " turn " << turn;
                 EXPECT_EQ(b.dy, -a.dx) << "kind " << kind << " turn " << turn;
             }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,18 +29,18 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
+#include "tests/model.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/text.h"
 
 namespace {
 
-enum class Phase { Before, Playing, Stopped, Ended, GameOver };
-
-const char* Name(Phase p) {
-    constexpr const char* kNames[] = {"before the first game", "playing", "stopped", "ended",
-                                      "game over"};
-    return kNames[static_cast<int>(p)];
-}
+using model::Grid;
+using model::Laid;
+using model::Name;
+using model::Phase;
+using model::Piece;
+using model::Snapshot;
 
 // --- Events ------------------------------------------------------------------------------------
 
@@ -49,7 +50,7 @@ enum class Type {
     Click,        // a: index into kPlaces
     DoubleClick,  // a: index into kPlaces: the second half of a double click, which clicks nothing
     Tick,         // the timer's event, when the timer runs
-    Expose,       // the system asks for the whole window again
+    Expose,       // the system asks for the window again: all of it, or the part given
     Minimize,     // minimized and restored
     Alt,          // a lone Alt press
     Fill,         // a: the rows to stack, b: the gaps' seed
@@ -104,6 +105,9 @@ constexpr const char* kMenuNames[] = {"OPE",    "Gotog",  "SHOP",   "ENDG",   "E
                                       "OnE(5)", "OnE(6)", "加",     "减"};
 constexpr int kMenuCount = 14;
 constexpr int kExiteItem = 4;
+constexpr int kFasterItem = 12, kSlowerItem = 13;
+// The highest preset, the faster and the slower command.
+constexpr int kTowardsTop[] = {11, kFasterItem, kSlowerItem};
 
 // Places in the client area, in pixels, where a click lands.
 struct Place {
@@ -119,14 +123,17 @@ constexpr int kExitPlace = 3;
 constexpr int kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
 
 struct Event {
-    Type type;
+    Type type = Type::Tick;
     int a = 0;
     int b = 0;
     // What the game's random numbers return during this event: the kinds it draws.
     double draws[2] = {0, 0};
-    // A key held down: auto-repeated presses, this many of them (generation only).
+    // A key held down, whose presses are auto-repeated.
     bool held = false;
+    // How many times in a row the event is given (generation only).
     int presses = 1;
+    // The part of the surface that an exposure uncovers, in its pixels; empty for all of it.
+    QRect part;
 };
 
 int KindOf(double draw) {
@@ -152,7 +159,11 @@ std::string Describe(const Event& e) {
             os << "timer tick";
             break;
         case Type::Expose:
-            os << "exposure";
+            if (e.part.isEmpty())
+                os << "exposure";
+            else
+                os << "exposure of " << e.part.width() << " x " << e.part.height() << " at ("
+                   << e.part.x() << ", " << e.part.y() << ")";
             break;
         case Type::Minimize:
             os << "minimize and restore";
@@ -187,7 +198,7 @@ int Weighted(std::mt19937_64& rng, std::initializer_list<int> weights) {
 // one, so that most events meet a game in play.
 Event RandomEvent(std::mt19937_64& rng, Phase phase) {
     std::uniform_real_distribution<double> unit(0, 1);
-    Event e{Type::Tick};
+    Event e;
     e.draws[0] = unit(rng);
     e.draws[1] = unit(rng);
     const auto pick = [&rng](int n) { return static_cast<int>(rng() % n); };
@@ -210,7 +221,7 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
         }
         return e;
     }
-    switch (Weighted(rng, {3500, 5200, 300, 1, 3, 3, 3, 1, 150, 30, 50, 80, 1})) {
+    switch (Weighted(rng, {3500, 5200, 300, 1, 3, 3, 3, 1, 150, 30, 50, 80, 20, 1})) {
         case 0:
             e.type = Type::Tick;
             break;
@@ -248,7 +259,10 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
             e.a = Weighted(rng, {6, 8, 1, 0, 1, 1, 2, 1});
             break;
         case 8:
+            // Half of them uncover a part, now and then reaching past the surface's edges.
             e.type = Type::Expose;
+            if (pick(2))
+                e.part = QRect(pick(470) - 20, pick(560) - 20, 1 + pick(300), 1 + pick(300));
             break;
         case 9:
             e.type = Type::Minimize;
@@ -260,6 +274,13 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
             e.type = Type::Fill;
             e.a = 1 + pick(4);
             e.b = pick(1 << 20);
+            break;
+        case 12:
+            // Towards the top levels, where the interval stays at its floor: the highest
+            // preset, the faster command given again and again, or a step or two back down.
+            e.type = Type::Menu;
+            e.a = kTowardsTop[Weighted(rng, {2, 5, 2})];
+            e.presses = e.a == kFasterItem ? 1 + pick(12) : e.a == kSlowerItem ? 1 + pick(2) : 1;
             break;
         default:  // leaving: by the menu, its shortcut or the Exit button
             switch (pick(3)) {
@@ -284,106 +305,20 @@ Event RandomEvent(std::mt19937_64& rng, Phase phase) {
 
 // --- What the game must do ---------------------------------------------------------------------
 
-struct Off {
-    int dx, dy;
-};
-
-// Cells 1, 3 and 4 of each kind in each orientation, from the pivot.
-constexpr std::array<Off, 3> kLayout[8][5] = {
-    {},
-    {{},
-     {{{-1, 0}, {1, 0}, {1, -1}}},
-     {{{0, 1}, {0, -1}, {-1, -1}}},
-     {{{1, 0}, {-1, 0}, {-1, 1}}},
-     {{{0, -1}, {0, 1}, {1, 1}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {2, 0}}},
-     {{{0, 1}, {0, -1}, {0, -2}}},
-     {{{-1, 0}, {1, 0}, {2, 0}}},
-     {{{0, 1}, {0, -1}, {0, -2}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {0, -1}}},
-     {{{0, 1}, {0, -1}, {-1, 0}}},
-     {{{1, 0}, {-1, 0}, {0, 1}}},
-     {{{0, -1}, {0, 1}, {1, 0}}}},
-    {{},
-     {{{0, -1}, {1, 0}, {1, 1}}},
-     {{{-1, 0}, {0, -1}, {1, -1}}},
-     {{{0, 1}, {-1, 0}, {-1, -1}}},
-     {{{1, 0}, {0, 1}, {-1, 1}}}},
-    {{},
-     {{{0, 1}, {1, 0}, {1, -1}}},
-     {{{1, 0}, {0, -1}, {-1, -1}}},
-     {{{0, -1}, {-1, 0}, {-1, 1}}},
-     {{{-1, 0}, {0, 1}, {1, 1}}}},
-    {{},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}},
-     {{{0, -1}, {1, 0}, {1, -1}}}},
-    {{},
-     {{{-1, 0}, {1, 0}, {-1, -1}}},
-     {{{0, 1}, {0, -1}, {-1, 1}}},
-     {{{1, 0}, {-1, 0}, {1, 1}}},
-     {{{0, -1}, {0, 1}, {1, -1}}}},
-};
-
-struct Piece {
-    std::array<int, 4> x{}, y{};
-    bool operator==(const Piece&) const = default;
-};
-
-Piece Laid(int kind, int turn, int pivotX, int pivotY) {
-    Piece p;
-    p.x[1] = pivotX;
-    p.y[1] = pivotY;
-    const int cell[3] = {0, 2, 3};
-    for (int i = 0; i < 3; ++i) {
-        p.x[cell[i]] = pivotX + kLayout[kind][turn][i].dx;
-        p.y[cell[i]] = pivotY + kLayout[kind][turn][i].dy;
-    }
-    return p;
-}
-
-// Everything the game state holds, copied.
-struct State {
-    BoardGrid board;
-    Piece piece;
-    int kind, next, turn, landed, fixed, running, level;
-    std::optional<int> score, lines, pieces;
-};
-
-State Take(Form1& f) {
-    State s{f.Board, {},        f.Kind,  f.NextKind, f.Turn,  f.Landed,
-            f.Fixed, f.Running, f.Level, f.Score,    f.Lines, f.Pieces};
-    for (int i = 1; i <= 4; ++i) {
-        s.piece.x[i - 1] = f.CellX(i);
-        s.piece.y[i - 1] = f.CellY(i);
-    }
-    return s;
-}
-
-bool SameBoard(const BoardGrid& a, const BoardGrid& b) {
-    for (int c = BoardGrid::MinCol; c <= BoardGrid::MaxCol; ++c)
-        for (int r = BoardGrid::MinRow; r <= BoardGrid::MaxRow; ++r)
-            if (a(c, r) != b(c, r)) return false;
-    return true;
-}
-
-void ClearWell(BoardGrid& board) {
+void ClearWell(Grid& board) {
     for (int c = 1; c <= 10; ++c)
         for (int r = -1; r <= 20; ++r)
             board(c, r) = 0;
 }
 
 // A cell of a piece that cannot fall: on the floor or on a block.
-bool Blocked(const BoardGrid& b, int c, int r) {
+bool Blocked(const Grid& b, int c, int r) {
     return r > 19 || b(c, r + 1) != 0;
 }
 
 // The piece written into the well and the full rows taken out: what stays moves down, and the
 // rows that come in at the top are copies of row 0. Returns the rows removed.
-int FixAndRemove(BoardGrid& b, const Piece& p, int kind) {
+int FixAndRemove(Grid& b, const Piece& p, int kind) {
     for (int i = 0; i < 4; ++i)
         b(p.x[i], p.y[i]) = kind;
     std::vector<int> kept;
@@ -394,7 +329,7 @@ int FixAndRemove(BoardGrid& b, const Piece& p, int kind) {
         if (!full) kept.push_back(r);
     }
     const int removed = 20 - static_cast<int>(kept.size());
-    BoardGrid before = b;
+    Grid before = b;
     for (int r = 20, k = 0; r >= 1; --r, ++k)
         for (int c = 1; c <= 10; ++c)
             b(c, r) = k < static_cast<int>(kept.size()) ? before(c, kept[k]) : before(c, 0);
@@ -430,6 +365,9 @@ protected:
     // Cells whose block the window shows as empty: a piece covered them and moved on, and its
     // erase painted the empty tile over them. Any redraw of the well shows them again.
     std::set<std::pair<int, int>> unshown;
+    // Cells that an exposure redrew in part: of a block left unshown, the part exposed shows it
+    // again. The piece's next paint or erase over such a cell paints it whole.
+    std::set<std::pair<int, int>> partial;
     QImage expected;         // the client area as a full repaint of the state draws it
     std::vector<int> drawn;  // the tile each cell of `expected` shows, -1 for the empty one
     // What the events did, so that a run shows that it reached each part of the game.
@@ -437,6 +375,7 @@ protected:
         long starts = 0, ticks = 0, fixes = 0, rows = 0, gamesOver = 0, shifts = 0, turns = 0,
              repaints = 0, screens = 0, unshown = 0, exits = 0;
         int topLevel = 0, levelRises = 0;
+        long topTicks[3] = {};  // ticks at levels 39, 40, and 41 or above
     } counts;
 
     // A window as at start-up, with the game's random numbers seeded.
@@ -452,14 +391,14 @@ protected:
         checkedPreset = 0;
         interval = 800;
         unshown.clear();
+        partial.clear();
         // At start-up the surface holds a full repaint of the empty window.
         expected = Surface().copy();
         drawn.assign(kCells, -1);
     }
 
-    QWidget* Window() { return form->native().window; }
-
     static constexpr int kCells = 10 * 20 + 4 * 5;
+    static constexpr int kPartTile = -2;  // what `drawn` holds for a cell redrawn in part
 
     // The cells that the pixel check follows: the well, then the preview's columns 13..16.
     static std::pair<int, int> CellAt(int i) {
@@ -504,7 +443,9 @@ protected:
                 break;
             case Type::Expose: {
                 QWindow* handle = Window()->windowHandle();
-                QExposeEvent expose(QRegion(QRect(QPoint(0, 0), handle->size())));
+                const QPoint surface = form->native().surface->mapTo(Window(), QPoint(0, 0));
+                QExposeEvent expose(QRegion(e.part.isEmpty() ? QRect(QPoint(0, 0), handle->size())
+                                                             : e.part.translated(surface)));
                 QCoreApplication::sendEvent(handle, &expose);
                 break;
             }
@@ -551,7 +492,8 @@ protected:
                 form->Board(c, r) = open ? 0 : 1 + static_cast<int>(gaps() % 7);
             }
         }
-        form->Lines = static_cast<int>(gaps() % 21);
+        // Often one row short of a level, so that the top levels are passed too.
+        form->Lines = gaps() % 2 ? 20 : static_cast<int>(gaps() % 21);
         form->PrI();
         form->native().Expose();
     }
@@ -619,8 +561,10 @@ protected:
 
     // Runs the event and checks everything it must have done.
     std::optional<Failure> Step(const Event& e) {
-        const State before = Take(*form);
+        const Snapshot before = Take(*form);
         const Phase was = phase;
+        const int intervalBefore = interval;
+        const int remainingBefore = form->Timer1.native().timer.remainingTime();
         Send(e);
 
         Command command = Command::None;
@@ -639,7 +583,7 @@ protected:
                 command = PlaceCommand(e.a);
                 break;
             case Type::Tick:
-                tick = phase == Phase::Playing && interval > 0;
+                tick = phase == Phase::Playing;
                 break;
             default:
                 break;
@@ -653,11 +597,11 @@ protected:
         if (form->native().unloaded) return Failure{"controls", "the window closed by itself"};
 
         // What the state must be now.
-        State want = before;
-        bool redrawn = e.type == Type::Expose || e.type == Type::Minimize ||
+        Snapshot want = before;
+        bool redrawn = (e.type == Type::Expose && e.part.isEmpty()) || e.type == Type::Minimize ||
                        (e.type == Type::Fill && (was == Phase::Playing || was == Phase::Stopped));
         if (e.type == Type::Fill) {
-            want.board = form->Board;
+            want.board = Take(*form).board;
             want.lines = form->Lines;
         }
         const auto start = [&] {
@@ -761,7 +705,9 @@ protected:
 
         if (tick) {
             ++counts.ticks;
-            interval = 800 - 20 * before.level;
+            if (before.level >= 39) ++counts.topTicks[std::min(before.level, 41) - 39];
+            // From level 39 up a piece falls every 20 ms; the timer never stops in a game.
+            interval = std::max(800 - 20 * before.level, 20);
             bool lock = false;
             if (before.landed > 0) {
                 want.landed = 0;
@@ -812,7 +758,14 @@ protected:
             }
         }
 
-        const State now = Take(*form);
+        // A tick that keeps the interval keeps the timer's schedule: it must not count afresh.
+        const int remaining = form->Timer1.native().timer.remainingTime();
+        if (tick && interval == intervalBefore && remaining > remainingBefore)
+            return Failure{"controls", "the tick restarted Timer1: " + std::to_string(remaining) +
+                                           " ms to the next tick, " +
+                                           std::to_string(remainingBefore) + " before it"};
+
+        const Snapshot now = Take(*form);
         if (auto f = CheckBoard(now, want)) return f;
         if (auto f = CheckPiece(now, want, moved)) return f;
         if (auto f = CheckCounters(now, want)) return f;
@@ -823,9 +776,9 @@ protected:
     // The Up key: the pivot stays; a turn needs the pivot off the walls, above the floor and
     // the three cells below it free, and is refused where it would put a cell on a block; the
     // straight piece needs its whole 4 × 4 box free as well.
-    static void Turn(const State& before, State& want) {
+    static void Turn(const Snapshot& before, Snapshot& want) {
         const int px = before.piece.x[1], py = before.piece.y[1];
-        const BoardGrid& b = before.board;
+        const Grid& b = before.board;
         bool blocked = !(px > 1 && px < 10 && py < 20);
         if (!blocked)
             for (int i = -1; i <= 1; ++i)
@@ -855,9 +808,9 @@ protected:
     // Cells hold 0..7; the border is as built: nothing below the floor or beside the walls, and
     // nothing above the well except after a game that ended there; and the blocks are those
     // that the fixed pieces and the removed rows leave.
-    std::optional<Failure> CheckBoard(const State& now, const State& want) {
-        for (int c = BoardGrid::MinCol; c <= BoardGrid::MaxCol; ++c)
-            for (int r = BoardGrid::MinRow; r <= BoardGrid::MaxRow; ++r) {
+    std::optional<Failure> CheckBoard(const Snapshot& now, const Snapshot& want) {
+        for (int c = Grid::MinCol; c <= Grid::MaxCol; ++c)
+            for (int r = Grid::MinRow; r <= Grid::MaxRow; ++r) {
                 const int v = now.board(c, r);
                 const bool well = c >= 1 && c <= 10 && r >= 1 && r <= 20;
                 const bool above = c >= 1 && c <= 10 && r <= 0;
@@ -869,7 +822,7 @@ protected:
                 if (v != 0 && !well && !(above && phase == Phase::GameOver))
                     return Failure{"board", where() + " outside the well, " + Name(phase)};
             }
-        if (!SameBoard(now.board, want.board)) {
+        if (now.board != want.board) {
             for (int c = 1; c <= 10; ++c)
                 for (int r = -1; r <= 20; ++r)
                     if (now.board(c, r) != want.board(c, r)) {
@@ -885,7 +838,7 @@ protected:
     // The piece lies in columns 1..10 and rows -1..20 with its pivot in the well, keeps the
     // layout of its kind and turn, moves as the event moves it, and lies on no block except
     // where it came in over the stack and has not moved since.
-    std::optional<Failure> CheckPiece(const State& now, const State& want, bool moved) {
+    std::optional<Failure> CheckPiece(const Snapshot& now, const Snapshot& want, bool moved) {
         const bool inPlay =
             phase == Phase::Playing || phase == Phase::Stopped || phase == Phase::GameOver;
         const Piece& p = now.piece;
@@ -929,7 +882,7 @@ protected:
 
     // Score, Lines, Pieces and Level as the event leaves them: 50 for each fixed piece, the
     // points of its rows, the level up at the 21st row; and the labels show them.
-    std::optional<Failure> CheckCounters(const State& now, const State& want) {
+    std::optional<Failure> CheckCounters(const Snapshot& now, const Snapshot& want) {
         if (now.score != want.score || now.lines != want.lines || now.pieces != want.pieces ||
             now.level != want.level)
             return Failure{"counters", "Score " + Show(now.score) + " Lines " + Show(now.lines) +
@@ -950,7 +903,7 @@ protected:
     // Every menu item and picture button as the control-state table gives it for the phase, the
     // level controls as the last level command left them, and the timer running exactly while
     // a game is played.
-    std::optional<Failure> CheckControls(const State& now) {
+    std::optional<Failure> CheckControls(const Snapshot& now) {
         Form1& f = *form;
         const bool playing = phase == Phase::Playing, stopped = phase == Phase::Stopped;
         const struct {
@@ -968,7 +921,7 @@ protected:
             {"减 visible", f.减.Visible(), slowerOn},
             {"Running", now.running == 1, playing},
             {"Timer1", f.Timer1.Enabled(), playing},
-            {"Timer1 running", f.Timer1.native().timer.isActive(), playing && interval > 0},
+            {"Timer1 running", f.Timer1.native().timer.isActive(), playing},
         };
         for (const auto& c : controls)
             if (c.on != c.want)
@@ -998,8 +951,10 @@ protected:
             if (f.OnE[i].Checked() != (i == checkedPreset) ||
                 f.OnE[i].native().action->isChecked() != (i == checkedPreset))
                 return Failure{"controls", "preset " + std::to_string(i) + " check mark wrong"};
-        if (f.Timer1.Interval() != interval)
+        const QTimer& timer = f.Timer1.native().timer;
+        if (f.Timer1.Interval() != interval || (timer.isActive() && timer.interval() != interval))
             return Failure{"controls", "Timer1.Interval " + std::to_string(f.Timer1.Interval()) +
+                                           " and its timer's " + std::to_string(timer.interval()) +
                                            ", expected " + std::to_string(interval)};
         return std::nullopt;
     }
@@ -1008,9 +963,13 @@ protected:
     // the next piece in the preview; except for blocks that a piece moved off since the well was
     // last drawn, which show empty. Now and then the window's backing store is brought up to
     // date and must show the same.
-    std::optional<Failure> CheckPixels(const Piece& was, const State& now, bool redrawn,
+    std::optional<Failure> CheckPixels(const Piece& was, const Snapshot& now, bool redrawn,
                                        const Event& e) {
-        if (redrawn) unshown.clear();
+        if (redrawn) {
+            unshown.clear();
+            partial.clear();
+        }
+        if (e.type == Type::Expose && !e.part.isEmpty()) Uncover(e.part, now);
         counts.repaints += redrawn;
         counts.topLevel = std::max(counts.topLevel, now.level);
         const auto covers = [](const Piece& p, int c, int r) {
@@ -1035,17 +994,13 @@ protected:
                 tile = now.kind;
             else if (!unshown.contains({c, r}) && now.board(c, r) != 0)
                 tile = now.board(c, r);
+            if (!partial.empty() && partial.contains({c, r})) {
+                if (!covers(was, c, r) && !covers(now.piece, c, r)) continue;
+                partial.erase({c, r});
+            }
             if (tile == drawn[i]) continue;
             drawn[i] = tile;
-            const QImage& source = tile < 0 ? form->Image2.Picture().data()->image
-                                            : form->Image1[tile].Picture().data()->image;
-            const QRect cell = CellRect(c, r);
-            for (int y = 0; y < 23; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-                QRgb* out = reinterpret_cast<QRgb*>(expected.scanLine(cell.y() + y)) + cell.x();
-                for (int x = 0; x < 23; ++x)
-                    out[x] = in[x] | 0xFF000000u;
-            }
+            PaintTile(tile, CellRect(c, r));
         }
         // Every pixel of both is opaque, so their bytes compare.
         if (std::memcmp(Surface().constBits(), expected.constBits(), expected.sizeInBytes()) != 0)
@@ -1059,6 +1014,43 @@ protected:
         return std::nullopt;
     }
 
+    // The tile's pixels that lie in `within` of the cell, into the expected picture.
+    void PaintTile(int tile, const QRect& cell, const QRect& within) {
+        const QImage& source = tile < 0 ? form->Image2.Picture().data()->image
+                                        : form->Image1[tile].Picture().data()->image;
+        const QRect part = cell & within;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y - cell.y()));
+            QRgb* out = reinterpret_cast<QRgb*>(expected.scanLine(y));
+            for (int x = part.left(); x <= part.right(); ++x)
+                out[x] = in[x - cell.x()] | 0xFF000000u;
+        }
+    }
+    void PaintTile(int tile, const QRect& cell) { PaintTile(tile, cell, cell); }
+
+    // A part of the window uncovered: Paint redraws it from the state, so of the blocks left
+    // unshown, what lies in it shows again. Everything else there shows as it did.
+    void Uncover(const QRect& part, const Snapshot& now) {
+        std::vector<std::pair<int, int>> uncovered;
+        for (const auto& cell : unshown) {
+            bool underPiece = false;
+            for (int i = 0; i < 4; ++i)
+                underPiece =
+                    underPiece || (now.piece.x[i] == cell.first && now.piece.y[i] == cell.second);
+            if (!underPiece && CellRect(cell.first, cell.second).intersects(part))
+                uncovered.push_back(cell);
+        }
+        for (const auto& [c, r] : uncovered) {
+            const QRect cell = CellRect(c, r);
+            const int tile = now.board(c, r);
+            PaintTile(tile, cell, part);
+            unshown.erase({c, r});
+            const bool whole = part.contains(cell);
+            drawn[(c - 1) * 20 + r - 1] = whole ? tile : kPartTile;
+            if (!whole) partial.insert({c, r});
+        }
+    }
+
     // The well and the preview with their frames, where no control lies over the surface, as
     // the window's backing store holds them.
     std::optional<Failure> CheckScreen() {
@@ -1068,6 +1060,7 @@ protected:
         const QImage& screen = *static_cast<QImage*>(device);
         if (screen.depth() != 32) return Failure{"pixels", "the backing store is not 32 bits deep"};
         const QPoint origin = form->native().surface->mapTo(Window(), QPoint(0, 0));
+        if (screen.devicePixelRatio() != 1) return CheckScaledScreen(screen, origin);
         for (const QRect area : {QRect(21, 21, 242, 472), QRect(278, 21, 126, 126)})
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 const QRgb* shown =
@@ -1080,6 +1073,58 @@ protected:
                     if (shown[x] != want[x])
                         return Failure{"pixels", Differs("the screen", x, y, shown[x], want[x])};
             }
+        return std::nullopt;
+    }
+
+    // At a device pixel ratio above 1 each device pixel shows the logical pixel its centre lies
+    // in, unblended; where the centre falls on the line between two, either of them.
+    std::optional<Failure> CheckScaledScreen(const QImage& screen, QPoint origin) {
+        const double ratio = screen.devicePixelRatio();
+        // The logical pixels of the surface that a device pixel may show, along one axis.
+        const auto candidates = [ratio](int device, int offset) {
+            const double at = (device + 0.5) / ratio - offset;
+            return std::pair{static_cast<int>(std::floor(at - 1e-9)),
+                             static_cast<int>(std::floor(at + 1e-9))};
+        };
+        for (const QRect area : {QRect(21, 21, 242, 472), QRect(278, 21, 126, 126)}) {
+            const int firstX = static_cast<int>(std::ceil((origin.x() + area.left()) * ratio));
+            const int lastX = static_cast<int>(std::floor((origin.x() + area.right() + 1) * ratio));
+            const int firstY = static_cast<int>(std::ceil((origin.y() + area.top()) * ratio));
+            const int lastY =
+                static_cast<int>(std::floor((origin.y() + area.bottom() + 1) * ratio));
+            std::vector<std::pair<int, int>> columns;
+            for (int x = firstX; x < lastX; ++x)
+                columns.push_back(candidates(x, origin.x()));
+            // Most device rows are the row of one logical row, scaled: compared whole, and pixel
+            // by pixel only where they differ.
+            std::vector<QRgb> scaled(columns.size());
+            int scaledRow = -1;
+            for (int y = firstY; y < lastY; ++y) {
+                const auto [top, bottom] = candidates(y, origin.y());
+                const QRgb* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+                const QRgb* above = reinterpret_cast<const QRgb*>(expected.constScanLine(top));
+                const QRgb* below = reinterpret_cast<const QRgb*>(expected.constScanLine(bottom));
+                if (scaledRow != top) {
+                    for (std::size_t i = 0; i < columns.size(); ++i)
+                        scaled[i] = above[columns[i].first];
+                    scaledRow = top;
+                }
+                if (std::memcmp(shown + firstX, scaled.data(), scaled.size() * sizeof(QRgb)) == 0)
+                    continue;
+                for (int x = firstX; x < lastX; ++x) {
+                    const auto [left, right] = columns[x - firstX];
+                    const QRgb got = shown[x];
+                    if (got == above[left] || got == above[right] || got == below[left] ||
+                        got == below[right])
+                        continue;
+                    std::ostringstream os;
+                    os << "at ratio " << ratio << " the screen's device pixel (" << x << ", " << y
+                       << ") is " << std::hex << got << ", not the surface's pixel (" << std::dec
+                       << left << ", " << top << ") of a full repaint: " << std::hex << above[left];
+                    return Failure{"pixels", os.str()};
+                }
+            }
+        }
         return std::nullopt;
     }
 
@@ -1187,8 +1232,10 @@ TEST_F(RandomTest, EveryEventKeepsTheInvariants) {
         std::ostringstream os;
         os << "seed " << seed << ", run " << run << ": invariant \"" << o.failure->invariant
            << "\" failed at event " << o.at + 1 << ": " << o.failure->detail << "\n"
-           << "shortest sequence that still fails (" << shortest.size() << " events, then \""
-           << (last.failure ? last.failure->detail : std::string("?")) << "\"):\n";
+           << "shortest sequence that still fails (" << shortest.size() << " events, "
+           << (last.failure ? "then \"" + last.failure->detail + "\""
+                            : std::string("though its last replay passed"))
+           << "):\n";
         for (std::size_t i = 0; i < shortest.size(); ++i)
             os << "  " << i + 1 << ". " << Describe(shortest[i]) << "\n";
         FAIL() << os.str();
@@ -1197,8 +1244,10 @@ TEST_F(RandomTest, EveryEventKeepsTheInvariants) {
     std::printf(
         "%llu random events in %.1f s: %ld games begun, %ld ticks, %ld pieces fixed, %ld "
         "rows removed, %ld games over, top level %d, %ld shifts, %ld turns, %ld redraws, "
-        "%ld blocks a piece left unshown, %ld screen checks, %ld exits, %d level rises\n",
+        "%ld blocks a piece left unshown, %ld screen checks, %ld exits, %d level rises, ticks "
+        "at levels 39, 40 and above: %ld, %ld, %ld; device pixel ratio %g\n",
         static_cast<unsigned long long>(done), clock.elapsed() / 1000.0, n.starts, n.ticks, n.fixes,
         n.rows, n.gamesOver, n.topLevel, n.shifts, n.turns, n.repaints, n.unshown, n.screens,
-        n.exits, n.levelRises);
+        n.exits, n.levelRises, n.topTicks[0], n.topTicks[1], n.topTicks[2],
+        Window()->devicePixelRatio());
 }

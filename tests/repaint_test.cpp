@@ -19,10 +19,6 @@
 
 namespace {
 
-double DrawOf(int kind) {
-    return (kind - 0.5) / 7;
-}
-
 // A well with row 20 full but for column 1 and row 19 full but for columns 1 and 2, so that a
 // straight piece dropped upright at the left removes rows.
 const std::vector<std::string> kNearlyFull = {
@@ -32,7 +28,6 @@ const std::vector<std::string> kNearlyFull = {
 
 class RepaintTest : public FormTest {
 protected:
-    rt::FormWindow* Window() { return form->native().window; }
     QWidget* SurfaceWidget() { return form->native().surface; }
 
     // What the window has painted and shows: its backing store, on the offscreen platform,
@@ -131,34 +126,30 @@ TEST_F(RepaintTest, AfterEveryEventTheWindowShowsWhatAFullRepaintShows) {
         std::vector<double> draws;
         std::string events;
     } cases[] = {
-        {"keys", {}, "", {DrawOf(3), DrawOf(5)}, "S<<<<<<>>>>>>>>>>>^^^^^vvv^<>"},
+        {"keys", {}, "", {Draw(3), Draw(5)}, "S<<<<<<>>>>>>>>>>>^^^^^vvv^<>"},
         {"ticks to a fix and the next piece",
          {},
          "",
-         {DrawOf(6), DrawOf(1), DrawOf(7)},
+         {Draw(6), Draw(1), Draw(7)},
          "S" + std::string(22, 't') + "<^t"},
         {"rows removed",
          kNearlyFull,
          "S",
-         {DrawOf(3), DrawOf(2), DrawOf(4)},
+         {Draw(3), Draw(2), Draw(4)},
          "^<<<<" + std::string(22, 't')},
         {"the Down key on a resting piece",
          {},
          "",
-         {DrawOf(4), DrawOf(2), DrawOf(5)},
+         {Draw(4), Draw(2), Draw(5)},
          "S" + std::string(20, 'v') + "vv"},
-        {"stop and continue", {}, "", {DrawOf(1), DrawOf(2)}, "StPt<C>tPCt"},
-        {"Enter, Esc and the commands",
-         {},
-         "",
-         {DrawOf(2), DrawOf(3), DrawOf(4), DrawOf(5)},
-         "NtQtS>tEN"},
-        {"level commands", {}, "", {DrawOf(7), DrawOf(1), DrawOf(2), DrawOf(3)}, "S+t++-S3tS0-"},
-        {"exposures", {}, "", {DrawOf(5), DrawOf(6)}, "XStxt<XmtPxmC"},
+        {"stop and continue", {}, "", {Draw(1), Draw(2)}, "StPt<C>tPCt"},
+        {"Enter, Esc and the commands", {}, "", {Draw(2), Draw(3), Draw(4), Draw(5)}, "NtQtS>tEN"},
+        {"level commands", {}, "", {Draw(7), Draw(1), Draw(2), Draw(3)}, "S+t++-S3tS0-"},
+        {"exposures", {}, "", {Draw(5), Draw(6)}, "XStxt<XmtPxmC"},
         {"a game to its end",
          {"..........", "#########.", "#########.", "#########.", "#########."},
          "S",
-         {DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6), DrawOf(6)},
+         {Draw(6), Draw(6), Draw(6), Draw(6), Draw(6), Draw(6), Draw(6), Draw(6)},
          std::string(90, 't') + "xXmSv"},
     };
     for (const auto& c : cases) {
@@ -213,7 +204,7 @@ public:
 // window showed. Only what Repaint does not draw again, such as a box drawn outside it, is
 // painted again where it was uncovered.
 TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
-    rt::FeedRandom({DrawOf(3), DrawOf(1), DrawOf(2)});
+    rt::FeedRandom({Draw(3), Draw(1), Draw(2)});
     form->Start();
     form->Tick();
     QCoreApplication::processEvents();

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/event_loop.h"
 #include "window/runtime/form.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/image.h"
@@ -82,18 +83,6 @@ void Spin(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// Runs the event loop until `done` holds or the deadline passes.
-bool SpinUntil(const std::function<bool()>& done, int deadlineMs = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > deadlineMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
-    }
-    return true;
 }
 
 rt::Color ColorAt(const QImage& image, int x, int y) {

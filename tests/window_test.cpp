@@ -216,8 +216,6 @@ void PointAt(rt::Image& image) {
 
 class WindowTest : public FormTest {
 protected:
-    QMainWindow* Window() { return form->native().window; }
-
     void FillSurface(rt::Color colour) { form->native().canvas.fill(colour | 0xFF000000u); }
 
     // `untouched` gives the colour expected where a probe says U.

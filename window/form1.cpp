@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window as it stands before any handler runs, and the rules by which cells are painted.
+// The window as it stands before any handler runs.
 #include "window/form1.h"
 
 #include "window/runtime/picture.h"
@@ -112,19 +112,4 @@ Form1::Form1() {
     for (int i = 0; i < 7; ++i)
         OnE[i].Click = [this, i] { LevelPreset(i); };
     Timer1.Tick = [this] { Tick(); };
-}
-
-void Form1::PaintCell(int c, int r, const rt::StdPicture& tile) {
-    PaintPicture(tile, (c - 1) * CellW() + kWellOrigin, (r - 1) * CellH() + kWellOrigin);
-}
-
-void Form1::PaintPiece(const rt::StdPicture& tile) {
-    for (int i = 1; i <= 4; ++i)
-        if (CellY(i) > 0) PaintCell(CellX(i), CellY(i), tile);
-}
-
-void Form1::PaintBlocks() {
-    for (int c = 1; c <= kWellCols; ++c)
-        for (int r = 1; r <= kWellRows; ++r)
-            if (Board(c, r) != 0) PaintCell(c, r, Image1[Board(c, r)].Picture);
 }

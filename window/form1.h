@@ -6,10 +6,11 @@
 //   game/tick.cpp         Tick, Nex
 //   game/rows.cpp         EndSel
 //   game/keys.cpp         KeyDown
-//   control/commands.cpp  Load, Start, Stop, Continue, End, Exit
+//   control/commands.cpp  Load, Start, Stop, Continue, End, Exit, GameOver
 //   control/level.cpp     LevelUp, LevelDown, LevelPreset
-//   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview
-//   window/form1.cpp      the controls, PaintCell, PaintPiece, PaintBlocks
+//   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview, PaintCell,
+//                         PaintPiece, PaintBlocks
+//   window/form1.cpp      the controls
 //   window/speech.cpp     what assistive tools hear: the status line, the news, the well
 #pragma once
 
@@ -47,30 +48,31 @@ public:
     rt::Image Image9{*this};  // exit
 
     // Captions (odd) and counters (even).
-    rt::Label Label1{*this};
-    rt::Label Label2{*this};
-    rt::Label Label3{*this};
-    rt::Label Label4{*this};
-    rt::Label Label5{*this};
-    rt::Label Label6{*this};
-    rt::Label Label7{*this};
-    rt::Label Label8{*this};
+    rt::Label Label1{*this};  // caption of the level
+    rt::Label Label2{*this};  // the level
+    rt::Label Label3{*this};  // caption of the pieces
+    rt::Label Label4{*this};  // the pieces brought into play
+    rt::Label Label5{*this};  // caption of the rows
+    rt::Label Label6{*this};  // the rows removed
+    rt::Label Label7{*this};  // caption of the score
+    rt::Label Label8{*this};  // the score
 
     // Menus, in the order they show.
-    rt::Menu Ffile{*this, "文件(&f)"};
-    rt::MenuItem OPE{Ffile, "开始（&O）", "Ctrl+O"};
-    rt::MenuItem Gotog{Ffile, "续继(&J)", "Ctrl+J"};
-    rt::MenuItem SHOP{Ffile, "停止（&S）", "Ctrl+S"};
-    rt::MenuItem ENDG{Ffile, "结束（&E）", "Ctrl+E"};
-    rt::MenuItem ass{Ffile, "-"};
-    rt::MenuItem Exite{Ffile, "退出(&X)", "Ctrl+X"};
-    rt::Menu ExiTg{*this, "设置（&E)"};
-    rt::Menu Fi{ExiTg, "速度级别（&F)"};
+    rt::Menu Ffile{*this, "文件(&f)"};                 // the File menu
+    rt::MenuItem OPE{Ffile, "开始（&O）", "Ctrl+O"};   // start
+    rt::MenuItem Gotog{Ffile, "续继(&J)", "Ctrl+J"};   // continue
+    rt::MenuItem SHOP{Ffile, "停止（&S）", "Ctrl+S"};  // stop
+    rt::MenuItem ENDG{Ffile, "结束（&E）", "Ctrl+E"};  // end
+    rt::MenuItem ass{Ffile, "-"};                      // separator
+    rt::MenuItem Exite{Ffile, "退出(&X)", "Ctrl+X"};   // exit
+    rt::Menu ExiTg{*this, "设置（&E)"};                // the Settings menu
+    rt::Menu Fi{ExiTg, "速度级别（&F)"};               // the speed level submenu
+    // The level presets 1, 5, 10, ..., 30.
     std::array<rt::MenuItem, 7> OnE = rt::MakeArray<rt::MenuItem, 7>(
         [this](int i) { return rt::MenuItem(Fi, std::to_string(i == 0 ? 1 : 5 * i)); });
-    rt::MenuItem asss{Fi, "-"};
-    rt::MenuItem 加{Fi, "+(&J)", "Ctrl+T"};
-    rt::MenuItem 减{Fi, "-(&k)", "Ctrl+R"};
+    rt::MenuItem asss{Fi, "-"};              // separator
+    rt::MenuItem 加{Fi, "+(&J)", "Ctrl+T"};  // one level faster
+    rt::MenuItem 减{Fi, "-(&k)", "Ctrl+R"};  // one level slower
 
     // Events.
     void Load() override;
@@ -83,25 +85,32 @@ public:
     void Continue();
     void End();
     void Exit();
+    // A game that ends by itself: stopped, with neither Continue nor End on offer.
+    void GameOver();
     void LevelUp();
     void LevelDown();
     void LevelPreset(int index);
 
     // Play.
+    // Lays the piece of this kind out around the pivot, in its entering turn, and draws it.
     void Sel1(int kind);
     int RandomKind();
+    // Turns the active piece of this kind a quarter, where the clearance tests allow.
     void Selifh2(int kind);
-    // REQUIRES: a game has started, so that Score and Pieces are set.
+    // One step of gravity, fixing a resting piece. REQUIRES: a game has started, so that Score
+    // and Pieces are set.
     void Tick();
+    // Moves the active piece of kind k one row down, or marks it resting, and draws it.
     void Nex(int k);
-    // REQUIRES: a game has started, so that Score and Lines are set.
+    // Removes full rows, scores them and ends a game stacked to the top. REQUIRES: a game has
+    // started, so that Score and Lines are set.
     void EndSel();
 
     // Drawing.
-    void LiN();
-    void LI();
-    void PrI();
-    void Repaint();
+    void LiN();      // the well and the window frame
+    void LI();       // the preview square
+    void PrI();      // the counters' labels
+    void Repaint();  // the whole picture, from the state alone
     // A filled black box over the well, or over the preview square, without the frame.
     void ClearWell();
     void ClearPreview();
