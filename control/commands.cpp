@@ -28,6 +28,7 @@ void Form1::Load() {
 }
 
 void Form1::Start() {
+    ++Starts;
     LI();
     NextKind = RandomKind();
     CellX(2) = kPreviewCol;

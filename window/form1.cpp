@@ -11,6 +11,7 @@ struct ButtonPlace {
     int left, top;
     const char* picture;
     const char* toolTip;
+    const char* name;  // for assistive tools: the command
     bool on;
 };
 
@@ -43,13 +44,13 @@ Form1::Form1() {
     Image2.Visible = false;
 
     const ButtonPlace buttons[] = {
-        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", true},
-        {&Form1::Image4, 4680, 2475, ":/stop.png", "停止CTRL+S", false},
-        {&Form1::Image8, 4680, 2475, ":/continue.png", "续继CTRL+J", false},
-        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", false},
-        {&Form1::Image9, 5670, 2475, ":/exit.png", "退出CTRL+X", true},
-        {&Form1::Image5, 5130, 3015, ":/faster.png", "速度级别加快CTRL+T", true},
-        {&Form1::Image6, 5625, 3015, ":/slower.png", "速度级别减慢CTRL+R", false},
+        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", "开始", true},
+        {&Form1::Image4, 4680, 2475, ":/stop.png", "停止CTRL+S", "停止", false},
+        {&Form1::Image8, 4680, 2475, ":/continue.png", "续继CTRL+J", "续继", false},
+        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", "结束", false},
+        {&Form1::Image9, 5670, 2475, ":/exit.png", "退出CTRL+X", "退出", true},
+        {&Form1::Image5, 5130, 3015, ":/faster.png", "速度级别加快CTRL+T", "速度级别加快", true},
+        {&Form1::Image6, 5625, 3015, ":/slower.png", "速度级别减慢CTRL+R", "速度级别减慢", false},
     };
     for (const ButtonPlace& b : buttons) {
         rt::Image& button = this->*b.button;
@@ -57,6 +58,7 @@ Form1::Form1() {
         button.Top = b.top;
         button.Picture = rt::LoadPicture(b.picture);
         button.ToolTipText = b.toolTip;
+        button.AccessibleName = b.name;
         button.Enabled = b.on;
         button.Visible = b.on;
     }
@@ -83,6 +85,12 @@ Form1::Form1() {
         label.Left = kLabelLeft;
         label.Top = l.top;
     }
+    Label1.LabelFor(Label2);
+    Label3.LabelFor(Label4);
+    Label5.LabelFor(Label6);
+    Label7.LabelFor(Label8);
+    ClientAreaName = "井";
+    MenuBarName = "菜单栏";
 
     Gotog.Enabled = false;
     SHOP.Enabled = false;

@@ -11,9 +11,11 @@
 //   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview, PaintCell,
 //                         PaintPiece, PaintBlocks
 //   window/form1.cpp      the controls
+//   window/speech.cpp     what assistive tools hear: the status line, the news, the well
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/state.h"
@@ -122,4 +124,22 @@ public:
     void PaintPiece(const rt::StdPicture& tile);
     // Every fixed block of the well, with the tile of its kind.
     void PaintBlocks();
+
+    // What assistive tools hear, asked for only while one listens.
+    std::string ClientAreaDescription() override;
+    std::string StatusLine() override;
+    std::string News() override;
+    enum class Phase { NotStarted, Running, Stopped, Over, Ended };
+    Phase GamePhase() const;
+    // Games started since Load. A start is news even where it leaves the state as it was, as
+    // when the first piece of a game has not yet moved.
+    int Starts = 0;
+    // What the news last told of.
+    struct Heard {
+        Phase phase = Phase::NotStarted;
+        int level = 0;
+        std::optional<int> lines;
+        int starts = 0;
+    };
+    Heard heard;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/picture.h"
 #include "window/runtime/stall_watch.h"
@@ -203,6 +204,7 @@ int Application::Run(Form& form) {
     surface->installEventFilter(native.firstFrame.get());
     form.Load();
     if (form.native().unloaded) return 0;
+    if (Listening()) form.native().Listen();
     if (!form.native().window->isVisible()) form.Show();
     const int status = native.app->exec();
     native.EndStart();

@@ -3,10 +3,12 @@
 
 #include <QIcon>
 #include <QLayout>
+#include <QMenuBar>
 #include <QWindow>
 
 #include <algorithm>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 #include "window/runtime/raster.h"
 
@@ -21,13 +23,17 @@ constexpr QRgb kBackColor = 0xFFF0F0F0;
 
 Form::Native::Native(Form& owner)
     : form(owner), repaint(canvas, [this](const QRect& area) { surface->update(area); }) {
+    // Before any widget, whose interface Qt would otherwise make and keep.
+    InstallAccessibleFactory();
     window = new FormWindow(*this);
     surface = new Surface(*this, window);
     window->setCentralWidget(surface);
     Resize(1, 1);
+    Accessible();
 }
 
 Form::Native::~Native() {
+    QAccessible::removeActivationObserver(listener.get());
     delete window;
 }
 
@@ -95,6 +101,14 @@ Form::Form()
           }),
       ScaleWidth([this] { return native_->canvas.width() * TwipsPerPixel; }),
       ScaleHeight([this] { return native_->canvas.height() * TwipsPerPixel; }),
+      ClientAreaName([this] { return native_->surface->accessibleName().toStdString(); },
+                     [this](const std::string& s) {
+                         native_->surface->setAccessibleName(QString::fromStdString(s));
+                     }),
+      MenuBarName([this] { return native_->window->menuBar()->accessibleName().toStdString(); },
+                  [this](const std::string& s) {
+                      native_->window->menuBar()->setAccessibleName(QString::fromStdString(s));
+                  }),
       native_(std::make_unique<Native>(*this)) {}
 
 Form::~Form() = default;

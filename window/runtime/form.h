@@ -68,6 +68,17 @@ public:
     virtual void Paint() {}
     virtual void KeyDown(int keyCode) { (void)keyCode; }
 
+    // For assistive tools: the names of the client area and of the menu bar.
+    Property<std::string> ClientAreaName;
+    Property<std::string> MenuBarName;
+    // Asked for only while a tool listens, so that they cost nothing otherwise. The client
+    // area's description, and the status line, a child of the window.
+    virtual std::string ClientAreaDescription() { return {}; }
+    virtual std::string StatusLine() { return {}; }
+    // Asked after each event's handler has finished: what it changed, to be announced at
+    // once, or empty text when there is nothing to say. The form keeps what it last told.
+    virtual std::string News() { return {}; }
+
     struct Native;
     Native& native() { return *native_; }
 

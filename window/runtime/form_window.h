@@ -13,6 +13,7 @@ namespace rt {
 class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form::Native& form);
+    Form::Native& form() const { return form_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -30,6 +31,7 @@ private:
 class Surface : public QWidget {
 public:
     Surface(Form::Native& form, QWidget* parent);
+    Form::Native& form() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

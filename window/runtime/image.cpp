@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/image.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 
 namespace rt {
@@ -40,6 +42,18 @@ public:
         if (underMouse()) MakeCursor();
     }
 
+    bool Pressable() const {
+        const Image::Native& n = image_.native();
+        return n.enabled && n.visible && image_.Click;
+    }
+    // A click, by the mouse or by a tool's Press.
+    void Press() {
+        if (!Pressable()) return;
+        Form::Native& form = *image_.native().form;
+        image_.Click();
+        form.Handled();
+    }
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Show && !pixmapMade_) MakePixmap();
@@ -56,8 +70,7 @@ protected:
         const bool click = pressed_ && event->button() == Qt::LeftButton &&
                            rect().contains(event->position().toPoint());
         pressed_ = false;
-        const Image::Native& n = image_.native();
-        if (click && n.enabled && n.visible && image_.Click) image_.Click();
+        if (click) Press();
     }
 
 private:
@@ -77,7 +90,27 @@ private:
     bool cursorMade_ = false;
 };
 
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(ImageWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return static_cast<ImageWidget*>(widget())->Pressable() ? QStringList{pressAction()}
+                                                                : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<ImageWidget*>(widget())->Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 }  // namespace
+
+QAccessibleInterface* ImageAccessible(QObject* object) {
+    if (auto* widget = dynamic_cast<ImageWidget*>(object)) return new ButtonAccessible(widget);
+    return nullptr;
+}
 
 Image::Image(Form& form)
     : Picture([this] { return native_->picture; },
@@ -94,8 +127,10 @@ Image::Image(Form& form)
               }),
       Visible([this] { return native_->visible; },
               [this](const bool& on) {
+                  const bool change = on != native_->visible;
                   native_->visible = on;
                   native_->label->setVisible(on);
+                  if (change) RenewAccessible(native_->label, on);
               }),
       Left(
           [this] { return native_->label->x() * TwipsPerPixel; },
@@ -107,12 +142,17 @@ Image::Image(Form& form)
       ToolTipText(
           [this] { return native_->label->toolTip().toStdString(); },
           [this](const std::string& s) { native_->label->setToolTip(QString::fromStdString(s)); }),
+      AccessibleName([this] { return native_->label->accessibleName().toStdString(); },
+                     [this](const std::string& s) {
+                         native_->label->setAccessibleName(QString::fromStdString(s));
+                     }),
       MousePointer([this] { return native_->pointer; },
                    [this](const Pointer& p) {
                        native_->pointer = p;
                        static_cast<ImageWidget*>(native_->label)->PointerChanged();
                    }),
       native_(std::make_unique<Native>()) {
+    native_->form = &form.native();
     native_->label = new ImageWidget(*this, form.native().surface);
     native_->label->resize(0, 0);
 }

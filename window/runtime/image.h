@@ -2,7 +2,9 @@
 // An image control: shows its picture at the picture's own size and raises Click when it is
 // clicked, only while it is enabled and visible, once for a double-click too. It carries a tool
 // tip and its own pointer.
-// An image that is never made visible just holds a picture for PaintPicture.
+// To assistive tools a shown image is a push button with its accessible name, the tool tip as
+// its description, and one action, Press, which clicks it under the same rule. An image that is
+// never made visible just holds a picture for PaintPicture, and tools never see it.
 #pragma once
 
 #include <functional>
@@ -32,6 +34,7 @@ public:
     ReadOnlyProperty<int> Width;   // twips, the picture's width
     ReadOnlyProperty<int> Height;  // twips, the picture's height
     Property<std::string> ToolTipText;
+    Property<std::string> AccessibleName;
     Property<Pointer> MousePointer;
     std::function<void()> Click;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/label.h"
 
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontInfo>
 #include <QRawFont>
@@ -9,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
 
 namespace rt {
@@ -64,7 +66,37 @@ void Fit(QLabel* label, const rt::Font& f) {
     label->adjustSize();
 }
 
+// The label whose caption names this one, if any.
+const QLabel* CaptionOf(const QLabel* label) {
+    const QWidget* parent = label->parentWidget();
+    if (!parent) return nullptr;
+    for (const QObject* o : parent->children())
+        if (auto* caption = qobject_cast<const QLabel*>(o); caption && caption->buddy() == label)
+            return caption;
+    return nullptr;
+}
+
+class CaptionedAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionedAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QLabel* caption = CaptionOf(label);
+        if (!caption || label->text().isEmpty()) return caption ? caption->text() : label->text();
+        return caption->text() + ' ' + label->text();
+    }
+};
+
 }  // namespace
+
+QAccessibleInterface* LabelAccessible(QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || !CaptionOf(label)) return nullptr;
+    return new CaptionedAccessible(label);
+}
 
 Label::Label(Form& form)
     : Caption([this] { return native_->label->text().toStdString(); },
@@ -114,5 +146,12 @@ Label::Label(Form& form)
 }
 
 Label::~Label() = default;
+
+void Label::LabelFor(Label& other) {
+    native_->label->setBuddy(other.native_->label);
+    // Qt makes a label's interface as its text is first set; made before the caption, it would
+    // leave the caption out of the name.
+    Forget(other.native_->label);
+}
 
 }  // namespace rt

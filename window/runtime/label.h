@@ -36,6 +36,10 @@ public:
     ReadOnlyProperty<int> Width;   // twips, follows the text
     ReadOnlyProperty<int> Height;  // twips, follows the text
 
+    // Makes this label the caption of another, to assistive tools: the other is labelled by
+    // this one, and its name reads as this caption followed by its own ("所得分数 450").
+    void LabelFor(Label& other);
+
     struct Native;
     Native& native() { return *native_; }
 

@@ -3,6 +3,7 @@
 // the real widgets. The game never includes this header.
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "window/runtime/form.h"
 #include "window/runtime/image.h"
@@ -32,6 +35,7 @@ struct StdPicture::Data {
 
 class FormWindow;
 class Surface;
+class AccessibleNode;
 
 struct Form::Native {
     explicit Native(Form& form);
@@ -50,6 +54,17 @@ struct Form::Native {
     // reach.
     void Reset(const QRect& area);
 
+    // Makes the objects that only assistive tools see, and follows whether a tool listens.
+    void Accessible();
+    // What the runtime does after each event's handler, once it has finished: while a tool
+    // listens, speaks the form's news and tells of a new status line. Nothing while none does.
+    void Handled();
+    // Takes what the form would tell now as already told: a tool that starts listening hears
+    // only what changes afterwards.
+    void Listen();
+    // Speaks the text at once, through the notice.
+    void Announce(const std::string& text);
+
     Form& form;
     FormWindow* window = nullptr;  // owns every widget below
     Surface* surface = nullptr;
@@ -64,6 +79,13 @@ struct Form::Native {
     std::optional<int> pendingTop;  // twips
     bool mapped = false;
     bool unloaded = false;
+    AccessibleNode* status = nullptr;  // owned by the window
+    AccessibleNode* notice = nullptr;
+    std::string statusLine;  // as tools were last told
+    QString noticeText;
+    bool noticeShown = false;
+    struct Listener;
+    std::unique_ptr<Listener> listener;
 };
 
 struct Timer::Native {
@@ -75,6 +97,7 @@ struct Timer::Native {
 
 struct Menu::Native {
     QMenu* menu = nullptr;
+    Form::Native* form = nullptr;
 };
 
 struct MenuItem::Native {
@@ -84,6 +107,7 @@ struct MenuItem::Native {
 
 struct Image::Native {
     QLabel* label = nullptr;
+    Form::Native* form = nullptr;
     StdPicture picture;
     Pointer pointer;
     bool enabled = true;

@@ -26,9 +26,12 @@ Timer::Timer(Form& form)
               }),
       native_(std::make_unique<Native>()) {
     native_->timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&native_->timer, &QTimer::timeout, form.native().window, [this] {
-        if (Tick) Tick();
-    });
+    QObject::connect(&native_->timer, &QTimer::timeout, form.native().window,
+                     [this, &owner = form.native()] {
+                         if (!Tick) return;
+                         Tick();
+                         owner.Handled();
+                     });
 }
 
 Timer::~Timer() = default;

@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: MIT
+// What assistive tools see and hear of the window, through Qt's accessibility, as a tool in
+// the process itself would: the buttons with their action, the status line, the announcements
+// after each event, the counters with their captions, the well described, the focus after a
+// menu. And that nothing is computed for them while no tool listens.
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "tests/form_fixture.h"
+#include "window/runtime/accessible.h"
+#include "window/runtime/form_window.h"
+
+namespace {
+
+struct Event {
+    QAccessible::Event type;
+    QObject* object;
+    std::string name;  // the object's name as the event was raised
+};
+
+std::vector<Event> events;
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    events.push_back({event->type(), event->object(),
+                      iface ? iface->text(QAccessible::Name).toStdString() : std::string()});
+}
+
+std::string Name(QAccessibleInterface* iface) {
+    return iface->text(QAccessible::Name).toStdString();
+}
+
+std::vector<QAccessibleInterface*> Children(QAccessibleInterface* parent) {
+    std::vector<QAccessibleInterface*> children;
+    for (int i = 0; i < parent->childCount(); ++i)
+        children.push_back(parent->child(i));
+    return children;
+}
+
+bool HasChild(QAccessibleInterface* parent, QObject* object) {
+    for (QAccessibleInterface* child : Children(parent))
+        if (child && child->object() == object) return true;
+    return false;
+}
+
+// A fresh board of kWellRows empty rows, from row 1 down, to be written row by row.
+std::vector<std::string> EmptyRows() {
+    return std::vector<std::string>(kWellRows, "..........");
+}
+
+}  // namespace
+
+class SpeechTest : public FormTest {
+protected:
+    void SetUp() override {
+        QAccessible::installUpdateHandler(Record);
+        FormTest::SetUp();
+        // As the event loop does after Load: what the form tells from here on is news.
+        form->native().Listen();
+        Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        events.clear();
+    }
+    void TearDown() override {
+        form.reset();
+        QAccessible::installUpdateHandler(nullptr);
+        events.clear();
+    }
+
+    QWidget* Window() { return form->native().window; }
+    QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    QAccessibleInterface* Of(rt::Image& image) { return Of(image.native().label); }
+    QAccessibleInterface* Of(rt::Label& label) { return Of(label.native().label); }
+    QAccessibleInterface* WellNode() { return Of(form->native().surface); }
+    QAccessibleInterface* StatusNode() { return Of(form->native().status); }
+    std::string Status() { return Name(StatusNode()); }
+
+    // The announcements made since the last call, in order.
+    std::vector<std::string> Notices() {
+        std::vector<std::string> said;
+        for (const Event& e : events)
+            if (e.type == QAccessible::ObjectShow && e.object == form->native().notice)
+                said.push_back(e.name);
+        events.clear();
+        return said;
+    }
+
+    // A tool's Press, then the turn of the event loop in which shown buttons are renewed.
+    void Press(rt::Image& button) {
+        Of(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(Window(), key);
+        QCoreApplication::processEvents();
+    }
+    void TimerTick() {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&form->Timer1.native().timer, "timeout"));
+    }
+
+    // A started game whose piece of the given kind lies at rest at these cells (cell 2 the
+    // pivot), on a board given as rows from row 1 down.
+    void RestingPiece(int kind, int turn, const std::vector<std::pair<int, int>>& cells,
+                      const std::vector<std::string>& rows) {
+        rt::FeedRandom({Draw(3), Draw(kind)});
+        Press(form->Image3);
+        SetBoard(rows);
+        form->Kind = kind;
+        form->Turn = turn;
+        for (int i = 1; i <= 4; ++i) {
+            form->CellX(i) = cells[i - 1].first;
+            form->CellY(i) = cells[i - 1].second;
+        }
+        form->Landed = 1;
+        Settle();
+    }
+
+    // State set by the test, not by an event, is no news.
+    void Settle() {
+        form->native().Listen();
+        events.clear();
+    }
+};
+
+TEST_F(SpeechTest, PictureButtonsArePushButtonsNamedForTheirCommands) {
+    struct Case {
+        rt::Image Form1::*button;
+        const char* name;
+        const char* description;
+        bool shown;
+    };
+    const Case cases[] = {
+        {&Form1::Image3, "开始", "开始CTRL+O 或 ENTER", true},
+        {&Form1::Image4, "停止", "停止CTRL+S", false},
+        {&Form1::Image8, "续继", "续继CTRL+J", false},
+        {&Form1::Image7, "结束", "结束CTRL+E 或 ESC", false},
+        {&Form1::Image9, "退出", "退出CTRL+X", true},
+        {&Form1::Image5, "速度级别加快", "速度级别加快CTRL+T", true},
+        {&Form1::Image6, "速度级别减慢", "速度级别减慢CTRL+R", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Image& button = (*form).*c.button;
+        QAccessibleInterface* iface = Of(button);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(Name(iface), c.name);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
+        EXPECT_EQ(HasChild(WellNode(), button.native().label), c.shown);
+        const QStringList press{QAccessibleActionInterface::pressAction()};
+        EXPECT_EQ(iface->actionInterface()->actionNames(), c.shown ? press : QStringList{});
+    }
+}
+
+TEST_F(SpeechTest, TilesAreOutOfTheTree) {
+    std::vector<QObject*> tiles{form->Image2.native().label};
+    for (rt::Image& tile : form->Image1)
+        tiles.push_back(tile.native().label);
+    for (QObject* tile : tiles)
+        EXPECT_FALSE(HasChild(WellNode(), tile));
+    // What the well holds: the three buttons that show and the eight labels.
+    EXPECT_EQ(WellNode()->childCount(), 3 + 8);
+    EXPECT_EQ(Name(WellNode()), "井");
+    EXPECT_EQ(Name(Of(form->native().window->menuBar())), "菜单栏");
+}
+
+TEST_F(SpeechTest, PressClicksOnlyWhileEnabledAndVisible) {
+    struct Case {
+        bool enabled, visible;
+        int clicks;
+    };
+    const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}, {false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enabled " << c.enabled << ", visible " << c.visible);
+        int clicks = 0;
+        form->Image9.Click = [&clicks] { ++clicks; };
+        form->Image9.Enabled = c.enabled;
+        form->Image9.Visible = c.visible;
+        QCoreApplication::processEvents();
+        Press(form->Image9);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST_F(SpeechTest, AButtonShownIsANewObjectAndAHiddenOneLeavesTheTree) {
+    const QAccessible::Id before = QAccessible::uniqueId(Of(form->Image4));
+    Press(form->Image3);
+    ASSERT_EQ(form->Running, 1);
+    EXPECT_TRUE(HasChild(WellNode(), form->Image4.native().label));
+    EXPECT_NE(QAccessible::uniqueId(Of(form->Image4)), before);
+    bool created = false;
+    for (const Event& e : events)
+        created |= e.type == QAccessible::ObjectCreated && e.object == form->Image4.native().label;
+    EXPECT_TRUE(created);
+
+    // A button that hides itself in its own Press.
+    Press(form->Image4);
+    EXPECT_EQ(form->Running, 0);
+    EXPECT_FALSE(HasChild(WellNode(), form->Image4.native().label));
+    EXPECT_TRUE(HasChild(WellNode(), form->Image8.native().label));
+}
+
+TEST_F(SpeechTest, StatusLineNamesTheCountersAndTheStateOfTheGame) {
+    QAccessibleInterface* window = Of(Window());
+    ASSERT_TRUE(HasChild(window, form->native().status));
+    EXPECT_EQ(StatusNode()->role(), QAccessible::StatusBar);
+    EXPECT_EQ(StatusNode()->parent()->object(), Window());
+    EXPECT_EQ(Status(), "级别 1，未开始");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* status;
+    };
+    const Step steps[] = {
+        {"Start", [&] { Press(form->Image3); },
+         "级别 1，出现块数 1，删除行数 0，所得分数 0，进行中"},
+        {"Stop", [&] { Press(form->Image4); },
+         "级别 1，出现块数 1，删除行数 0，所得分数 0，已停止"},
+        {"Continue", [&] { Press(form->Image8); },
+         "级别 1，出现块数 1，删除行数 0，所得分数 0，进行中"},
+        {"End", [&] { Key(Qt::Key_Escape); }, "级别 1，出现块数 0，删除行数 0，所得分数 0，已结束"},
+        {"Faster", [&] { Press(form->Image5); },
+         "级别 2，出现块数 0，删除行数 0，所得分数 0，已结束"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        events.clear();
+        step.act();
+        EXPECT_EQ(Status(), step.status);
+        bool told = false;
+        for (const Event& e : events)
+            told |= e.type == QAccessible::NameChanged && e.object == form->native().status &&
+                    e.name == step.status;
+        EXPECT_TRUE(told);
+    }
+}
+
+TEST_F(SpeechTest, CommandsAreAnnouncedOnceTheirHandlerHasFinished) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> said;
+    };
+    const Step steps[] = {
+        {"Start", [&] { Key(Qt::Key_Return); }, {"游戏开始，级别 1"}},
+        {"Start again at once", [&] { Press(form->Image3); }, {"游戏开始，级别 1"}},
+        {"Stop", [&] { Press(form->Image4); }, {"已停止"}},
+        {"Continue", [&] { form->Gotog.native().action->trigger(); }, {"继续"}},
+        {"Faster in a game", [&] { Press(form->Image5); }, {"已结束，级别 2"}},
+        {"End once ended", [&] { Key(Qt::Key_Escape); }, {}},
+        {"Start at level 2", [&] { Press(form->Image3); }, {"游戏开始，级别 2"}},
+        {"End", [&] { Press(form->Image7); }, {"已结束"}},
+        {"Slower", [&] { form->减.native().action->trigger(); }, {"级别 1"}},
+        {"A preset", [&] { form->OnE[3].native().action->trigger(); }, {"级别 15"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(Notices(), step.said);
+    }
+}
+
+TEST_F(SpeechTest, TheNoticeShowsOnlyToSpeak) {
+    QAccessibleInterface* notice = Of(form->native().notice);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_TRUE(HasChild(Of(Window()), form->native().notice));
+    EXPECT_TRUE(notice->state().invisible);
+    Press(form->Image3);
+    EXPECT_FALSE(notice->state().invisible);
+    EXPECT_EQ(Name(notice), "游戏开始，级别 1");
+    // A second notice hides the first, so that it shows anew.
+    events.clear();
+    Press(form->Image4);
+    ASSERT_GE(events.size(), 2u);
+    std::vector<QAccessible::Event> told;
+    for (const Event& e : events)
+        if (e.object == form->native().notice) told.push_back(e.type);
+    EXPECT_EQ(told,
+              (std::vector<QAccessible::Event>{QAccessible::ObjectHide, QAccessible::NameChanged,
+                                               QAccessible::ObjectShow}));
+}
+
+// The straight piece lies on row 20, in columns 4 to 7, or stands in column 10 over rows 17
+// to 20. The Down key on the resting piece fixes it, and the rows it fills go.
+TEST_F(SpeechTest, RowsRemovedAreAnnouncedWithTheScoreTheTickLeft) {
+    const std::vector<std::pair<int, int>> lying{{4, 20}, {5, 20}, {6, 20}, {7, 20}};
+    struct Case {
+        const char* what;
+        int turn;
+        std::vector<std::pair<int, int>> cells;
+        std::vector<std::string> bottom;  // the last rows of the well
+        int lines, score;
+        std::string said;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"one row",
+         1,
+         lying,
+         {"###....###"},
+         3,
+         350,
+         "删除 1 行，所得分数 500",
+         "级别 1，出现块数 2，删除行数 4，所得分数 500，进行中"},
+        {"four rows",
+         2,
+         {{10, 20}, {10, 19}, {10, 18}, {10, 17}},
+         {"#########.", "#########.", "#########.", "#########."},
+         0,
+         0,
+         "删除 4 行，所得分数 750",
+         "级别 1，出现块数 2，删除行数 4，所得分数 750，进行中"},
+        {"the 21st row",
+         1,
+         lying,
+         {"###....###"},
+         20,
+         0,
+         "删除 1 行，所得分数 150，级别 2",
+         "级别 2，出现块数 2，删除行数 1，所得分数 150，进行中"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> rows = EmptyRows();
+        std::copy(c.bottom.begin(), c.bottom.end(), rows.end() - c.bottom.size());
+        RestingPiece(2, c.turn, c.cells, rows);
+        form->Lines = c.lines;
+        form->Score = c.score;
+        Settle();
+        Key(Qt::Key_Down);
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.said});
+        EXPECT_EQ(Status(), c.status);
+    }
+}
+
+TEST_F(SpeechTest, GameOverIsAnnouncedWithTheScore) {
+    std::vector<std::string> rows = EmptyRows();
+    rows[1] = "....#.....";
+    RestingPiece(2, 1, {{4, 1}, {5, 1}, {6, 1}, {7, 1}}, rows);
+    form->Score = 450;
+    Settle();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"游戏结束，所得分数 500"});
+    EXPECT_EQ(Status(), "级别 1，出现块数 2，删除行数 0，所得分数 500，游戏结束");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"已结束"});
+}
+
+TEST_F(SpeechTest, ATickRaisesNoEventUnlessACounterChanged) {
+    Press(form->Image3);
+    events.clear();
+    TimerTick();
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    EXPECT_TRUE(events.empty()) << events.size() << " events, the first of type "
+                                << events.front().type;
+
+    // A piece fixed changes the score and the pieces: the status line tells of it.
+    std::vector<std::string> rows = EmptyRows();
+    RestingPiece(2, 1, {{4, 20}, {5, 20}, {6, 20}, {7, 20}}, rows);
+    TimerTick();
+    bool told = false;
+    for (const Event& e : events)
+        told |= e.type == QAccessible::NameChanged && e.object == form->native().status;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Notices(), std::vector<std::string>{});
+}
+
+TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
+    struct Case {
+        rt::Label Form1::*caption;
+        rt::Label Form1::*value;
+        const char* before;
+        const char* playing;
+    };
+    const Case cases[] = {
+        {&Form1::Label1, &Form1::Label2, "级别 1", "级别 1"},
+        {&Form1::Label3, &Form1::Label4, "出现块数", "出现块数 1"},
+        {&Form1::Label5, &Form1::Label6, "删除行数", "删除行数 0"},
+        {&Form1::Label7, &Form1::Label8, "所得分数", "所得分数 0"},
+    };
+    for (const bool playing : {false, true}) {
+        if (playing) Press(form->Image3);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.playing);
+            QAccessibleInterface* value = Of((*form).*c.value);
+            QAccessibleInterface* caption = Of((*form).*c.caption);
+            EXPECT_EQ(Name(value), playing ? c.playing : c.before);
+            const auto labelledBy = value->relations(QAccessible::Label);
+            ASSERT_EQ(labelledBy.size(), 1);
+            EXPECT_EQ(labelledBy.front().first->object(), caption->object());
+            const auto labels = caption->relations(QAccessible::Labelled);
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels.front().first->object(), value->object());
+        }
+    }
+}
+
+TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
+    auto description = [&] { return WellNode()->text(QAccessible::Description).toStdString(); };
+    EXPECT_EQ(description(), "没有当前块；各列高度 0、0、0、0、0、0、0、0、0、0");
+
+    rt::FeedRandom({Draw(6), Draw(3)});
+    Press(form->Image3);
+    std::vector<std::string> rows = EmptyRows();
+    rows[17] = "......1...";
+    rows[18] = "..3..11...";
+    rows[19] = "#.33.11..7";
+    SetBoard(rows);
+    EXPECT_EQ(description(),
+              "当前块 3 号，第 5 列，第 1 行，方向 1；下一块 6 号；"
+              "各列高度 1、0、2、1、0、2、3、0、0、1");
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Right);
+    TimerTick();
+    EXPECT_EQ(description(),
+              "当前块 3 号，第 6 列，第 2 行，方向 2；下一块 6 号；"
+              "各列高度 1、0、2、1、0、2、3、0、0、1");
+}
+
+TEST_F(SpeechTest, TheFocusGoesBackToTheWindowWhenAMenuCloses) {
+    QMenu* menu = form->Ffile.native().menu;
+    menu->popup(Window()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    events.clear();
+    menu->hide();
+    bool focused = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const Event& e : events)
+            focused |= e.type == QAccessible::Focus && e.object == Window();
+        return focused;
+    }));
+}
+
+// Without a tool, the form is never asked what to say: not even once an event has finished.
+TEST_F(FormTest, NothingIsComputedForToolsWhileNoneListens) {
+    ASSERT_FALSE(rt::Listening());
+    QTest::mouseClick(form->Image3.native().label, Qt::LeftButton);
+    QTest::keyClick(form->native().window, Qt::Key_Left);
+    ASSERT_EQ(form->Running, 1);
+    EXPECT_EQ(form->heard.starts, 0);
+    EXPECT_EQ(form->native().statusLine, "");
+}
+
+// Within the open settings menu the letter alone opens the speed submenu: its key binding is F,
+// not Alt+F, which opens the file menu.
+TEST_F(SpeechTest, TheSpeedSubmenuIsBoundToItsLetterWithinItsMenu) {
+    QAccessibleInterface* settings = Of(form->ExiTg.native().menu);
+    QAction* speed = form->Fi.native().menu->menuAction();
+    QAccessibleInterface* item = nullptr;
+    for (QAccessibleInterface* child : Children(settings))
+        if (child->object() == speed) item = child;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(Name(item), "速度级别（F)");
+    EXPECT_EQ(item->text(QAccessible::Accelerator).toStdString(), "F");
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QStringList names = actions->actionNames();
+    ASSERT_EQ(names, QStringList{QAccessibleActionInterface::showMenuAction()});
+    EXPECT_EQ(actions->keyBindingsForAction(names.front()), QStringList{"F"});
+    EXPECT_EQ(item->child(0)->object(), form->Fi.native().menu);
+    EXPECT_EQ(settings->indexOfChild(item), settings->childCount() - 1);
+}
