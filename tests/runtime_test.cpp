@@ -977,6 +977,23 @@ TEST(Raster, EachDrawingCallReturnsTheRectangleItWrote) {
     }
 }
 
+// A fill of rows as long as the well's takes another way than a short one; it still writes its
+// colour to every pixel of the rows within the clip, and to no other.
+TEST(Raster, AFillOfLongRowsWritesExactlyItsRows) {
+    constexpr QRgb kPaperRgb = 0xFF102030, kInkRgb = 0xFFFF8000;
+    for (const int width : {63, 64, 65, 200}) {
+        SCOPED_TRACE(width);
+        QImage image(width + 8, 4, QImage::Format_RGB32);
+        image.fill(kPaperRgb);
+        const QRect clip(3, 1, width, 2);
+        EXPECT_EQ(rt::FillRect(image, clip, 0, 0, image.width() - 1, 3, kInkRgb), clip);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), clip.contains(x, y) ? kInkRgb : kPaperRgb)
+                    << x << "," << y;
+    }
+}
+
 // A picture with an alpha channel is copied opaque: each pixel keeps its colour, whatever its
 // alpha, and loses nothing of the colour to premultiplication.
 TEST(Raster, APictureWithAlphaIsCopiedOpaqueInItsOwnColours) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 namespace rt {
 
@@ -18,6 +19,10 @@ QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
 const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
 }
+
+// The width from which a row is filled by wmemset, whose call costs more than a short row.
+constexpr int kWideFill = 64;
+static_assert(sizeof(wchar_t) == sizeof(QRgb));
 
 // Whether a rectangle lies within a 32-bit image; an empty one reads nothing.
 bool Within(const QImage& image, const QRect& r) {
@@ -102,9 +107,13 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* const row = Row(bits, stride, y);
         // The frame's upright lines are one pixel wide, where a row's fill costs many times a
-        // store.
+        // store. A long row, as the well's, goes to the C library's wide fill, which stores a
+        // vector's width at a time where the compiler's loop stores a few pixels.
         if (area.width() == 1)
             row[area.left()] = rgb;
+        else if (area.width() >= kWideFill)
+            std::wmemset(reinterpret_cast<wchar_t*>(row + area.left()), static_cast<wchar_t>(rgb),
+                         static_cast<std::size_t>(area.width()));
         else
             std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
