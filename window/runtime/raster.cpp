@@ -104,14 +104,17 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
+    if (area.width() == 1) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            Row(bits, stride, y)[area.left()] = rgb;
+        return area;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* const row = Row(bits, stride, y);
-        // The frame's upright lines are one pixel wide, where a row's fill costs many times a
-        // store. A long row, as the well's, goes to the C library's wide fill, which stores a
-        // vector's width at a time where the compiler's loop stores a few pixels.
-        if (area.width() == 1)
-            row[area.left()] = rgb;
-        else if (area.width() >= kWideFill)
+        // A long row, as the well's, goes to the C library's wide fill, which stores a vector's
+        // width at a time where the compiler's loop stores a few pixels.
+        if (area.width() >= kWideFill)
             std::wmemset(reinterpret_cast<wchar_t*>(row + area.left()), static_cast<wchar_t>(rgb),
                          static_cast<std::size_t>(area.width()));
         else
