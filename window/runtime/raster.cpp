@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 namespace rt {
 
@@ -44,18 +45,27 @@ void Spread(QRgb* out, const QRgb* in, int width, int n) {
 }
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
-// costs more than the copy: `chunks` eight-pixel copies and one more ending the row, overlapping
-// the one before it, each a few vector moves of a size known here.
+// or memcmp costs more than the work: `chunks` eight-pixel moves and one more ending the row,
+// overlapping the one before it, each a few vector moves of a size known here. A row that holds
+// the picture's already is left alone. Returns the first and last row it wrote, or -1, -1.
 template <int chunks>
-void CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fromStride, int width,
-                    int rows) {
+std::pair<int, int> CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in,
+                                   qsizetype fromStride, int width, int rows) {
     constexpr std::size_t kChunk = 8 * sizeof(QRgb);
     const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - kChunk;
+    int first = -1, lastRow = -1;
     for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+        bool same = std::memcmp(out + last, in + last, kChunk) == 0;
+        for (int c = 0; c < chunks && same; ++c)
+            same = std::memcmp(out + c * kChunk, in + c * kChunk, kChunk) == 0;
+        if (same) continue;
         for (int c = 0; c < chunks; ++c)
             std::memcpy(out + c * kChunk, in + c * kChunk, kChunk);
         std::memcpy(out + last, in + last, kChunk);
+        if (first < 0) first = y;
+        lastRow = y;
     }
+    return {first, lastRow};
 }
 
 }  // namespace
@@ -104,23 +114,43 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    QRect changed;
     // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
     if (area.width() == 1) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            Row(bits, stride, y)[area.left()] = rgb;
-        return area;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb& pixel = Row(bits, stride, y)[area.left()];
+            if (pixel == rgb) continue;
+            pixel = rgb;
+            changed |= QRect(area.left(), y, 1, 1);
+        }
+        return changed;
     }
+    // Only the span of a row that is not yet of the colour is stored and returned, so that the
+    // preview cleared for the next piece repaints only where the last one lay. A row once of the
+    // colour is what the next rows are compared with, a vector's width at a time.
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    const QRgb* filled = nullptr;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* const row = Row(bits, stride, y);
+        QRgb* const row = Row(bits, stride, y) + area.left();
+        if (filled && std::memcmp(row, filled, bytes) == 0) continue;
+        int first = 0, last = area.width() - 1;
+        while (first <= last && row[first] == rgb)
+            ++first;
+        filled = row;
+        if (first > last) continue;
+        while (row[last] == rgb)
+            --last;
+        const int width = last - first + 1;
         // A long row, as the well's, goes to the C library's wide fill, which stores a vector's
         // width at a time where the compiler's loop stores a few pixels.
-        if (area.width() >= kWideFill)
-            std::wmemset(reinterpret_cast<wchar_t*>(row + area.left()), static_cast<wchar_t>(rgb),
-                         static_cast<std::size_t>(area.width()));
+        if (width >= kWideFill)
+            std::wmemset(reinterpret_cast<wchar_t*>(row + first), static_cast<wchar_t>(rgb),
+                         static_cast<std::size_t>(width));
         else
-            std::fill(row + area.left(), row + area.right() + 1, rgb);
+            std::fill(row + first, row + last + 1, rgb);
+        changed |= QRect(area.left() + first, y, width, 1);
     }
-    return area;
+    return changed;
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
@@ -136,24 +166,35 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
-        void (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
+        std::pair<int, int> (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
             std::array{CopyNarrowRows<0>, CopyNarrowRows<1>, CopyNarrowRows<2>,
                        CopyNarrowRows<3>}[(area.width() - 1) / 8];
-        copy(out, stride, in, fromStride, area.width(), area.height());
-        return area;
+        const auto [first, last] = copy(out, stride, in, fromStride, area.width(), area.height());
+        if (first < 0) return QRect();
+        return QRect(area.left(), area.top() + first, area.width(), last - first + 1);
     }
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    int first = -1, last = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
         QRgb* const out = Row(bits, stride, y) + area.left();
         if (opaque) {
+            if (std::memcmp(out, in, bytes) == 0) continue;
             std::memcpy(out, in, bytes);
-            continue;
+        } else {
+            bool same = true;
+            for (int i = 0; i < area.width(); ++i) {
+                const QRgb pixel = in[i] | 0xFF000000u;
+                same = same && out[i] == pixel;
+                out[i] = pixel;
+            }
+            if (same) continue;
         }
-        for (int i = 0; i < area.width(); ++i)
-            out[i] = in[i] | 0xFF000000u;
+        if (first < 0) first = y;
+        last = y;
     }
-    return area;
+    if (first < 0) return QRect();
+    return QRect(area.left(), first, area.width(), last - first + 1);
 }
 
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
