@@ -1094,8 +1094,8 @@ TEST(Raster, AnOpaquePictureOfAnyWidthLandsPixelForPixel) {
 }
 
 // A picture drawn again where it lies, as a resting piece's tiles and the well's blocks are,
-// changes nothing and asks for no repaint; where some of its rows differ it returns the rows from
-// the first to the last that differ, and leaves every pixel as a plain copy would. Each width
+// changes nothing and asks for no repaint; where some of its rows differ it returns its rows from
+// the first that differs on, and leaves every pixel as a plain copy would. Each width
 // and format takes its own way through the copy.
 TEST(Raster, APictureReturnsOnlyTheRowsItChanged) {
     const struct {
@@ -1107,10 +1107,11 @@ TEST(Raster, APictureReturnsOnlyTheRowsItChanged) {
         int rows;
     } cases[] = {
         {"lying there already", {}, 0, 0},
-        {"one pixel differs", {{2, 3}}, 3, 1},
-        {"the last pixel of a row differs", {{-1, 1}}, 1, 1},
+        {"one pixel differs", {{2, 3}}, 3, 2},
+        {"the last pixel of a row differs", {{-1, 1}}, 1, 4},
+        {"the last row differs", {{0, 4}}, 4, 1},
         {"the first and the last row differ", {{0, 0}, {-1, 4}}, 0, 5},
-        {"two rows in the middle differ", {{1, 2}, {-2, 3}}, 2, 2},
+        {"two rows in the middle differ", {{1, 2}, {-2, 3}}, 2, 3},
     };
     for (const int width : {3, 8, 12, 23, 32, 40})
         for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <utility>
 
 namespace rt {
 
@@ -19,6 +18,12 @@ QRgb* Row(uchar* bits, qsizetype bytesPerLine, int y) {
 }
 const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
+}
+
+// The box from the first corner to the second, both included; the empty rectangle when it holds
+// no pixel.
+QRect Box(int left, int top, int right, int bottom) {
+    return right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The width from which a row is filled by wmemset, whose call costs more than a short row.
@@ -46,26 +51,29 @@ void Spread(QRgb* out, const QRgb* in, int width, int n) {
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
 // or memcmp costs more than the work: `chunks` eight-pixel moves and one more ending the row,
-// overlapping the one before it, each a few vector moves of a size known here. A row that holds
-// the picture's already is left alone. Returns the first and last row it wrote, or -1, -1.
+// overlapping the one before it, each a few vector moves of a size known here. The rows that
+// hold the picture's already are passed over up to the first that does not, from which on every
+// row is copied: a tile is drawn either where it shows or over another. Returns that first row,
+// or `rows` when there is none.
 template <int chunks>
-std::pair<int, int> CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in,
-                                   qsizetype fromStride, int width, int rows) {
+int CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fromStride, int width,
+                   int rows) {
     constexpr std::size_t kChunk = 8 * sizeof(QRgb);
     const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - kChunk;
-    int first = -1, lastRow = -1;
-    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+    int y = 0;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
         bool same = std::memcmp(out + last, in + last, kChunk) == 0;
         for (int c = 0; c < chunks && same; ++c)
             same = std::memcmp(out + c * kChunk, in + c * kChunk, kChunk) == 0;
-        if (same) continue;
+        if (!same) break;
+    }
+    const int first = y;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
         for (int c = 0; c < chunks; ++c)
             std::memcpy(out + c * kChunk, in + c * kChunk, kChunk);
         std::memcpy(out + last, in + last, kChunk);
-        if (first < 0) first = y;
-        lastRow = y;
     }
-    return {first, lastRow};
+    return first;
 }
 
 }  // namespace
@@ -114,16 +122,24 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    QRect changed;
+    // The box of what changed, empty until a pixel does.
+    int changedLeft = area.right() + 1, changedRight = area.left() - 1;
+    int changedTop = area.bottom() + 1, changedBottom = area.top() - 1;
+    const auto changed = [&](int from, int to, int y) {
+        changedLeft = std::min(changedLeft, from);
+        changedRight = std::max(changedRight, to);
+        changedTop = std::min(changedTop, y);
+        changedBottom = y;
+    };
     // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
     if (area.width() == 1) {
         for (int y = area.top(); y <= area.bottom(); ++y) {
             QRgb& pixel = Row(bits, stride, y)[area.left()];
             if (pixel == rgb) continue;
             pixel = rgb;
-            changed |= QRect(area.left(), y, 1, 1);
+            changed(area.left(), area.left(), y);
         }
-        return changed;
+        return Box(changedLeft, changedTop, changedRight, changedBottom);
     }
     // Only the span of a row that is not yet of the colour is stored and returned, so that the
     // preview cleared for the next piece repaints only where the last one lay. A row once of the
@@ -148,9 +164,9 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
                          static_cast<std::size_t>(width));
         else
             std::fill(row + first, row + last + 1, rgb);
-        changed |= QRect(area.left() + first, y, width, 1);
+        changed(area.left() + first, area.left() + last, y);
     }
-    return changed;
+    return Box(changedLeft, changedTop, changedRight, changedBottom);
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
@@ -162,39 +178,37 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     const qsizetype stride = image.bytesPerLine(), fromStride = picture.bytesPerLine();
     // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
     const bool opaque = picture.format() == QImage::Format_RGB32;
+    int first = area.top();
     if (opaque && area.width() >= 8 && area.width() <= 32) {
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
-        std::pair<int, int> (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
+        int (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
             std::array{CopyNarrowRows<0>, CopyNarrowRows<1>, CopyNarrowRows<2>,
                        CopyNarrowRows<3>}[(area.width() - 1) / 8];
-        const auto [first, last] = copy(out, stride, in, fromStride, area.width(), area.height());
-        if (first < 0) return QRect();
-        return QRect(area.left(), area.top() + first, area.width(), last - first + 1);
+        first += copy(out, stride, in, fromStride, area.width(), area.height());
+        return Box(area.left(), first, area.right(), area.bottom());
     }
+    // As above: the rows that hold the picture's already are passed over up to the first that
+    // does not, and the rest are copied.
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-    int first = -1, last = -1;
+    bool differ = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
         QRgb* const out = Row(bits, stride, y) + area.left();
         if (opaque) {
-            if (std::memcmp(out, in, bytes) == 0) continue;
-            std::memcpy(out, in, bytes);
+            differ = differ || std::memcmp(out, in, bytes) != 0;
+            if (differ) std::memcpy(out, in, bytes);
         } else {
-            bool same = true;
             for (int i = 0; i < area.width(); ++i) {
                 const QRgb pixel = in[i] | 0xFF000000u;
-                same = same && out[i] == pixel;
+                differ = differ || out[i] != pixel;
                 out[i] = pixel;
             }
-            if (same) continue;
         }
-        if (first < 0) first = y;
-        last = y;
+        if (!differ) first = y + 1;
     }
-    if (first < 0) return QRect();
-    return QRect(area.left(), first, area.width(), last - first + 1);
+    return Box(area.left(), first, area.right(), area.bottom());
 }
 
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
