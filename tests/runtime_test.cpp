@@ -1599,6 +1599,55 @@ TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
     }
 }
 
+// A label lays its caption out once and draws it from that layout: its size and its pixels are
+// those Qt's own label gives the same text in the same font, at every device pixel ratio, over a
+// background that the text's edges blend into, and after the text has changed.
+TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
+    const std::optional<rt::Font> fonts[] = {
+        rt::Font{"Times New Roman", 18, true},
+        rt::Font{"Times New Roman", 18, false},
+        rt::Font{"Times New Roman", 9, false},
+        std::nullopt,
+    };
+    const char* const captions[] = {
+        "0",        "7",        "50",      "450",    "1234567890", "-2147483648", "11", "级别",
+        "出现块数", "所得分数", "级别 12", "Label2", "",           "1",
+    };
+    TestForm form(600, 450);
+    for (const auto& font : fonts) {
+        rt::Label label(form);
+        if (font) label.Font = *font;
+        label.ForeColor = 0xC00000;
+        for (const char* caption : captions) {
+            label.Caption = caption;
+            QLabel* shown = label.native().label;
+            SCOPED_TRACE(std::string(caption) + " in " + shown->font().toString().toStdString());
+            QLabel reference;
+            reference.setAttribute(Qt::WA_TranslucentBackground);
+            reference.setTextFormat(Qt::PlainText);
+            reference.setFont(shown->font());
+            reference.setPalette(shown->palette());
+            // Qt sizes a label that has never been given a text otherwise than one given "".
+            reference.setText("-");
+            reference.setText(QString::fromUtf8(caption));
+            reference.adjustSize();
+            ASSERT_EQ(shown->size(), reference.size());
+            if (shown->size().isEmpty()) continue;
+            for (const qreal ratio : {1.0, 2.0, 1.5}) {
+                SCOPED_TRACE(ratio);
+                const auto drawn = [ratio](QLabel* l) {
+                    QImage image(QSize(l->width() * 2, l->height() * 2), QImage::Format_RGB32);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(0x3060A0);
+                    l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return image;
+                };
+                EXPECT_TRUE(drawn(shown) == drawn(&reference));
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Text and random numbers
 
