@@ -995,9 +995,10 @@ TEST(Raster, AFillOfLongRowsWritesExactlyItsRows) {
 }
 
 // A fill over pixels mostly of its colour already, as the preview cleared where the last piece
-// lay: it returns the box of the pixels that were not, and leaves every pixel of the area of its
-// colour. Rows as long as the well's, short ones and a single column take their own ways.
-TEST(Raster, AFillReturnsTheBoxOfThePixelsItChanged) {
+// lay: it returns the area's rows from the first to the last that held a pixel not yet of its
+// colour, and leaves every pixel of the area of its colour. Rows as long as the well's, short
+// ones and a single column take their own ways.
+TEST(Raster, AFillReturnsTheRowsItChanged) {
     constexpr QRgb kInkRgb = 0xFF000000, kOtherRgb = 0xFF3060A0;
     const struct {
         const char* name;
@@ -1007,16 +1008,16 @@ TEST(Raster, AFillReturnsTheBoxOfThePixelsItChanged) {
         QRect box;   // returned; likewise
     } cases[] = {
         {"all of its colour already", {}, {0, 0, 0, 6}, {}},
-        {"one pixel", {{3, 2}}, {0, 0, 0, 6}, {3, 2, 1, 1}},
-        {"the last pixel of a row", {{-1, 4}}, {0, 0, 0, 6}, {-1, 4, 1, 1}},
-        {"a cell in the middle", {{4, 1}, {6, 3}}, {0, 0, 0, 6}, {4, 1, 3, 3}},
-        {"the first and the last row", {{1, 0}, {2, 5}}, {0, 0, 0, 6}, {1, 0, 2, 6}},
-        {"whole rows", {{0, 2}, {-1, 3}}, {0, 0, 0, 6}, {0, 2, 0, 2}},
+        {"one pixel", {{3, 2}}, {0, 0, 0, 6}, {0, 2, 0, 1}},
+        {"the last pixel of a row", {{-1, 4}}, {0, 0, 0, 6}, {0, 4, 0, 1}},
+        {"the first pixel of the first row", {{0, 0}}, {0, 0, 0, 6}, {0, 0, 0, 1}},
+        {"a cell in the middle", {{4, 1}, {6, 3}}, {0, 0, 0, 6}, {0, 1, 0, 3}},
+        {"the first and the last row", {{1, 0}, {2, 5}}, {0, 0, 0, 6}, {0, 0, 0, 6}},
         {"outside the area only", {{0, 2}, {2, 0}}, {1, 1, 0, 5}, {}},
-        {"inside and outside the area", {{0, 2}, {3, 3}}, {1, 1, 0, 5}, {3, 3, 1, 1}},
+        {"inside and outside the area", {{0, 2}, {3, 3}}, {1, 1, 0, 5}, {1, 3, 0, 1}},
         {"in a single column", {{2, 1}, {2, 4}, {3, 2}}, {2, 0, 1, 6}, {2, 1, 1, 4}},
     };
-    for (const int width : {12, 100})
+    for (const int width : {7, 12, 100})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(width) + " pixels wide, " + c.name);
             const auto reach = [width](QRect r) {

@@ -141,30 +141,27 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
         }
         return Box(changedLeft, changedTop, changedRight, changedBottom);
     }
-    // Only the span of a row that is not yet of the colour is stored and returned, so that the
+    // Only the rows that hold a pixel not yet of the colour are stored and returned, so that the
     // preview cleared for the next piece repaints only where the last one lay. A row once of the
-    // colour is what the next rows are compared with, a vector's width at a time.
+    // colour is what the next rows are compared with, a vector's width at a time; only the first
+    // is tested pixel by pixel.
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     const QRgb* filled = nullptr;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* const row = Row(bits, stride, y) + area.left();
-        if (filled && std::memcmp(row, filled, bytes) == 0) continue;
-        int first = 0, last = area.width() - 1;
-        while (first <= last && row[first] == rgb)
-            ++first;
+        const bool same = filled ? std::memcmp(row, filled, bytes) == 0
+                                 : std::all_of(row, row + area.width(),
+                                               [rgb](QRgb pixel) { return pixel == rgb; });
         filled = row;
-        if (first > last) continue;
-        while (row[last] == rgb)
-            --last;
-        const int width = last - first + 1;
+        if (same) continue;
         // A long row, as the well's, goes to the C library's wide fill, which stores a vector's
         // width at a time where the compiler's loop stores a few pixels.
-        if (width >= kWideFill)
-            std::wmemset(reinterpret_cast<wchar_t*>(row + first), static_cast<wchar_t>(rgb),
-                         static_cast<std::size_t>(width));
+        if (area.width() >= kWideFill)
+            std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(rgb),
+                         static_cast<std::size_t>(area.width()));
         else
-            std::fill(row + first, row + last + 1, rgb);
-        changed(area.left() + first, area.left() + last, y);
+            std::fill(row, row + area.width(), rgb);
+        changed(area.left(), area.right(), y);
     }
     return Box(changedLeft, changedTop, changedRight, changedBottom);
 }

@@ -19,8 +19,8 @@ namespace rt {
 // across or down just its pixels: a slanted line's box also holds pixels it passes by.
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb);
 // Fills columns left..right of rows top..bottom, both ends included; a backward range fills
-// nothing. Returns the box, within that box cut to the clip, of the pixels that were not yet of
-// the colour.
+// nothing. Returns the rows of that box cut to the clip from the first to the last that held a
+// pixel not yet of the colour.
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
                QRgb rgb);
 // Copies the picture with its top-left corner at (left, top), pixel for pixel and opaque: an
