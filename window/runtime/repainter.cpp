@@ -101,19 +101,18 @@ void Unmatched(const std::vector<Drawing>& was, const std::vector<Drawing>& now,
 Drawing Drawing::Fill(int left, int top, int right, int bottom, QRgb rgb) {
     const QRect box =
         right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    return {kFill, left, top, right, bottom, rgb, {}, nullptr, box};
+    return {kFill, left, top, right, bottom, rgb, nullptr, nullptr, box};
 }
 
 Drawing Drawing::Line(int x1, int y1, int x2, int y2, QRgb rgb) {
     const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
                     QPoint(std::max(x1, x2), std::max(y1, y2)));
-    return {kLine, x1, y1, x2, y2, rgb, {}, nullptr, box};
+    return {kLine, x1, y1, x2, y2, rgb, nullptr, nullptr, box};
 }
 
 Drawing Drawing::Picture(const StdPicture& picture, int left, int top) {
-    Drawing drawing{kPicture, left, top, 0, 0, 0, {}, nullptr, QRect()};
+    Drawing drawing{kPicture, left, top, 0, 0, 0, nullptr, &picture, QRect()};
     if (const StdPicture::Data* data = picture.data()) {
-        drawing.picture = picture;
         drawing.image = &data->image;
         drawing.box = QRect(QPoint(left, top), data->image.size());
     }
@@ -127,7 +126,7 @@ QRect Drawing::Carry(QImage& image, const QRect& clip) const {
         case kLine:
             return DrawLine(image, clip, x1, y1, x2, y2, rgb);
         case kPicture:
-            return CopyPicture(image, clip, *this->image, x1, y1);
+            return this->image ? CopyPicture(image, clip, *this->image, x1, y1) : QRect();
     }
     return QRect();
 }
@@ -142,6 +141,7 @@ Repainter::Repainter(QImage& canvas, Area update) : canvas_(canvas), update_(std
 void Repainter::Resized() {
     before_ = QImage(canvas_.size(), QImage::Format_RGB32);
     listed_.clear();
+    listedPictures_.clear();
     stale_.clear();
 }
 
@@ -149,12 +149,15 @@ void Repainter::BackgroundChanged() {
     stale_.assign(1, canvas_.rect());
 }
 
-void Repainter::Draw(Drawing drawing) {
-    if (!Meet(drawing.box, canvas_.rect())) return;
-    if (exposing_)
-        kept_.push_back(std::move(drawing));
-    else
+void Repainter::Draw(const Drawing& drawing) {
+    if (!exposing_) {
         Drew(drawing.Carry(canvas_, canvas_.rect()));
+        return;
+    }
+    if (!Meet(drawing.box, canvas_.rect())) return;
+    kept_.push_back(drawing);
+    kept_.back().picture = nullptr;
+    if (drawing.picture) keptPictures_.push_back(*drawing.picture);
 }
 
 void Repainter::Drew(const QRect& changed) {
@@ -194,6 +197,7 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
     const QRect part = exposed & canvas_.rect();
     if (part.isEmpty()) return;
     kept_.clear();
+    keptPictures_.clear();
     exposing_ = true;
     paint();
     exposing_ = false;
@@ -218,6 +222,7 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
     }
     if (!shown_) update_(part);
     listed_.swap(kept_);
+    listedPictures_.swap(keptPictures_);
     stale_.swap(stale);
 }
 

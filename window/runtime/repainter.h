@@ -42,9 +42,10 @@ struct Drawing {
     Kind kind;
     int x1, y1, x2, y2;
     QRgb rgb;
-    StdPicture picture;             // held, so that an equal one is the same picture
-    const QImage* image = nullptr;  // the picture's pixels
-    QRect box;                      // holds every pixel it may write
+    const QImage* image;  // a picture's pixels
+    // The picture, for as long as the call that draws it; a kept drawing holds it elsewhere.
+    const StdPicture* picture;
+    QRect box;  // holds every pixel it may write
 };
 
 class Repainter {
@@ -59,7 +60,7 @@ public:
     // The background is another: no part of the canvas may be taken as rebuilt.
     void BackgroundChanged();
     // Carries the drawing out, or while an exposure's Paint runs keeps it.
-    void Draw(Drawing drawing);
+    void Draw(const Drawing& drawing);
     // Qt is about to paint: asks for the changes not yet asked for.
     void HandOver();
     // Qt has painted the surface: what was asked for shows.
@@ -83,6 +84,8 @@ private:
     // The last exposure's drawing; the canvas holds it over the background outside `stale_`.
     std::vector<Drawing> listed_;
     std::vector<Drawing> kept_;  // the drawing of the Paint that runs
+    // The pictures of each, held so that a picture equal to one listed is the same picture.
+    std::vector<StdPicture> listedPictures_, keptPictures_;
     std::vector<QRect> stale_;
     bool exposing_ = false;
     bool shown_ = false;  // the surface has been painted at least once
