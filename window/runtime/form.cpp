@@ -71,8 +71,9 @@ void Form::Native::ApplyTop() {
 void Form::Native::ApplyIcon() {
     QIcon all;
     if (icon.data()) all.addPixmap(QPixmap::fromImage(icon.data()->image));
-    for (const StdPicture& p : iconSizes)
-        if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
+    if (mapped)
+        for (const StdPicture& p : iconSizes)
+            if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
     window->setWindowIcon(all);
 }
 
@@ -118,7 +119,7 @@ Form::~Form() = default;
 
 void Form::AddIconSize(const StdPicture& picture) {
     native_->iconSizes.push_back(picture);
-    native_->ApplyIcon();
+    if (native_->mapped) native_->ApplyIcon();
 }
 
 void Form::SetClientSize(int widthTwips, int heightTwips) {
