@@ -208,8 +208,9 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
     Unmatched(listed_, kept_, boxes);
     std::vector<QRect> rebuilt, stale;
     for (const QRect& box : boxes) {
-        Gather(rebuilt, box & part);
-        if (!part.contains(box)) Gather(stale, box & canvas_.rect());
+        const QRect within = box & canvas_.rect();
+        Gather(rebuilt, within & part);
+        if (!part.contains(within)) Gather(stale, within);
     }
     for (const QRect& area : rebuilt) {
         if (shown_) CopyPicture(before_, area, canvas_, 0, 0);
