@@ -1300,6 +1300,7 @@ TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
     const rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
     const rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
     const rt::Drawing b2 = rt::Drawing::Line(20, 3, 30, 12, 0xFF808080);
+    const rt::Drawing edge = rt::Drawing::Fill(35, -5, 45, 5, 0xFFFFFFFF);
     using Drawings = std::vector<rt::Drawing>;
     const struct {
         const char* name;
@@ -1310,6 +1311,7 @@ TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
         std::vector<QRect> rebuilt;
     } cases[] = {
         {"the same drawing, nothing drawn since", {a, b, c}, {}, kWhole, {a, b, c}, {}},
+        {"the same drawing, partly beyond the canvas", {a, edge}, {}, kWhole, {a, edge}, {}},
         {"a drawing added", {a, c}, {}, kWhole, {a, b, c}, {b.box}},
         {"a drawing gone", {a, b, c}, {}, kWhole, {a, c}, {b.box}},
         {"a drawing changed", {a, b, c}, {}, kWhole, {a, b2, c}, {b.box}},
