@@ -122,14 +122,11 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    // The box of what changed, empty until a pixel does.
-    int changedLeft = area.right() + 1, changedRight = area.left() - 1;
-    int changedTop = area.bottom() + 1, changedBottom = area.top() - 1;
-    const auto changed = [&](int from, int to, int y) {
-        changedLeft = std::min(changedLeft, from);
-        changedRight = std::max(changedRight, to);
-        changedTop = std::min(changedTop, y);
-        changedBottom = y;
+    // The first and the last row that changed; none until one does.
+    int first = area.bottom() + 1, last = area.top() - 1;
+    const auto changed = [&](int y) {
+        first = std::min(first, y);
+        last = y;
     };
     // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
     if (area.width() == 1) {
@@ -137,9 +134,9 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
             QRgb& pixel = Row(bits, stride, y)[area.left()];
             if (pixel == rgb) continue;
             pixel = rgb;
-            changed(area.left(), area.left(), y);
+            changed(y);
         }
-        return Box(changedLeft, changedTop, changedRight, changedBottom);
+        return Box(area.left(), first, area.right(), last);
     }
     // Only the rows that hold a pixel not yet of the colour are stored and returned, so that the
     // preview cleared for the next piece repaints only where the last one lay. A row once of the
@@ -161,9 +158,9 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
                          static_cast<std::size_t>(area.width()));
         else
             std::fill(row, row + area.width(), rgb);
-        changed(area.left(), area.right(), y);
+        changed(y);
     }
-    return Box(changedLeft, changedTop, changedRight, changedBottom);
+    return Box(area.left(), first, area.right(), last);
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {

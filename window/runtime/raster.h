@@ -25,8 +25,8 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
                QRgb rgb);
 // Copies the picture with its top-left corner at (left, top), pixel for pixel and opaque: an
 // RGB32 picture's pixels as they are, an ARGB32 one's with the alpha made full and the colour
-// kept. Returns the rows of the picture's place, cut to the clip, from the first it changed to
-// the last: none when the picture lay there already, as a tile drawn again where it shows does.
+// kept. Returns the picture's place cut to the clip, from the first row it changed down: nothing
+// when the picture lay there already, as a tile drawn again where it shows does.
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
 // Makes the part of the image, each of its pixels an n x n block (n >= 1), the top-left of
