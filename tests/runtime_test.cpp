@@ -1076,6 +1076,43 @@ TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
     }
 }
 
+// The part of the image as n x n blocks at a place in a larger image, whose other pixels stay:
+// rows of every width around the four and eight pixels copied at a time at ratio 2.
+TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
+    QImage image(40, 3, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(0x010305 * (x + 40 * y)));
+    struct Case {
+        QRect part;
+        int n;
+        QPoint at;
+    };
+    std::vector<Case> cases = {
+        {{0, 0, 40, 3}, 1, {0, 0}}, {{3, 1, 17, 2}, 1, {5, 7}},  {{5, 2, 9, 1}, 3, {1, 2}},
+        {{0, 0, 40, 3}, 3, {0, 0}}, {{39, 2, 1, 1}, 2, {99, 9}},
+    };
+    for (int width = 1; width <= 25; ++width)
+        cases.push_back({{1, 0, width, 3}, 2, {3, 1}});
+    constexpr QRgb kUntouched = 0xFF123456;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "part " << c.part.x() << "," << c.part.y() << " " << c.part.width() << "x"
+                     << c.part.height() << ", n " << c.n << ", at " << c.at.x() << "," << c.at.y());
+        QImage out(130, 12, QImage::Format_RGB32);
+        out.fill(kUntouched);
+        rt::CopyBlocks(out, c.at, image, c.part, c.n);
+        const QRect blocks(c.at, c.part.size() * c.n);
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QPoint from(c.part.left() + (x - c.at.x()) / c.n,
+                                  c.part.top() + (y - c.at.y()) / c.n);
+                const QRgb want = blocks.contains(x, y) ? image.pixel(from) : kUntouched;
+                ASSERT_EQ(out.pixel(x, y), want) << x << ", " << y;
+            }
+    }
+}
+
 // The part of the image, each pixel an n x n block at the top-left of blocks, which grows only
 // when it is too small.
 TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {

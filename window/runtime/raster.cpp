@@ -7,6 +7,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -29,19 +33,54 @@ bool Within(const QImage& image, const QRect& r) {
     return image.depth() == 32 && (r.isEmpty() || image.rect().contains(r));
 }
 
-// Each pixel of a row n times over. Ratio 2, the usual one, has a loop of its own that the
-// compiler turns into vector code.
+// Each pixel of a row n times over.
 void Spread(QRgb* out, const QRgb* in, int width, int n) {
-    if (n == 2) {
-        for (int x = 0; x < width; ++x) {
-            out[2 * x] = in[x];
-            out[2 * x + 1] = in[x];
-        }
-        return;
-    }
     for (int x = 0; x < width; ++x)
         std::fill_n(out + x * n, n, in[x]);
 }
+
+// Each pixel of a row as a 2 x 2 block, into two rows at once, four pixels at a time: ratio 2 is
+// the usual one, and the compiler's own loop with a copy of the first row into the second costs
+// a third more.
+void SpreadTwice(QRgb* top, QRgb* below, const QRgb* in, int width) {
+    int x = 0;
+#if defined(__x86_64__)
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i low = _mm_unpacklo_epi32(four, four);
+        const __m128i high = _mm_unpackhi_epi32(four, four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + 2 * x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + 2 * x + 4), high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + 2 * x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + 2 * x + 4), high);
+    }
+#endif
+    for (; x < width; ++x)
+        top[2 * x] = top[2 * x + 1] = below[2 * x] = below[2 * x + 1] = in[x];
+}
+
+#if defined(__x86_64__)
+// The same eight pixels at a time, where the processor has AVX2, for a third less again; the
+// rest of the row as above.
+__attribute__((target("avx2"))) void SpreadTwiceWide(QRgb* top, QRgb* below, const QRgb* in,
+                                                     int width) {
+    const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        const __m256i first = _mm256_permutevar8x32_epi32(eight, low);
+        const __m256i second = _mm256_permutevar8x32_epi32(eight, high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x + 8), second);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x + 8), second);
+    }
+    SpreadTwice(top + 2 * x, below + 2 * x, in + x, width - x);
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
 // costs more than the copy: `chunks` eight-pixel copies and one more ending the row, overlapping
@@ -156,25 +195,43 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     return area;
 }
 
+void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect& part, int n) {
+    Q_ASSERT(Within(image, part) && n >= 1 && out.depth() == 32 &&
+             (part.isEmpty() || out.rect().contains(QRect(at, part.size() * n))));
+    const qsizetype stride = out.bytesPerLine(), fromStride = image.bytesPerLine();
+    uchar* to = out.bits() + at.y() * stride + at.x() * sizeof(QRgb);
+    const uchar* from = image.constBits() + part.top() * fromStride + part.left() * sizeof(QRgb);
+    const int width = part.width(), rows = part.height();
+    const std::size_t bytes = static_cast<std::size_t>(width) * n * sizeof(QRgb);
+    for (int y = 0; y < rows; ++y, from += fromStride, to += n * stride) {
+        const QRgb* const in = reinterpret_cast<const QRgb*>(from);
+        QRgb* const first = reinterpret_cast<QRgb*>(to);
+        if (n == 1) {
+            std::memcpy(first, in, bytes);
+        } else if (n == 2) {
+            QRgb* const below = reinterpret_cast<QRgb*>(to + stride);
+#if defined(__x86_64__)
+            if (kWide) {
+                SpreadTwiceWide(first, below, in, width);
+                continue;
+            }
+#endif
+            SpreadTwice(first, below, in, width);
+        } else {
+            Spread(first, in, width, n);
+            for (int k = 1; k < n; ++k)
+                std::memcpy(to + k * stride, first, bytes);
+        }
+    }
+}
+
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
-    Q_ASSERT(Within(image, part) && n >= 1);
     const int width = part.width() * n, height = part.height() * n;
     if (blocks.width() < width || blocks.height() < height)
         blocks = QImage(std::max(width, blocks.width()), std::max(height, blocks.height()),
                         QImage::Format_RGB32);
     blocks.setDevicePixelRatio(n);
-    uchar* const out = blocks.bits();
-    const qsizetype stride = blocks.bytesPerLine();
-    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const uchar* const from = image.constBits();
-    const qsizetype fromStride = image.bytesPerLine();
-    for (int y = 0; y < part.height(); ++y) {
-        const QRgb* const in = Row(from, fromStride, part.top() + y) + part.left();
-        QRgb* const first = Row(out, stride, y * n);
-        Spread(first, in, part.width(), n);
-        for (int k = 1; k < n; ++k)
-            std::memcpy(Row(out, stride, y * n + k), first, bytes);
-    }
+    CopyBlocks(blocks, QPoint(0, 0), image, part, n);
 }
 
 QRect Differences(const QImage& a, const QImage& b, const QRect& area) {
