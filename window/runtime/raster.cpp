@@ -79,7 +79,11 @@ __attribute__((target("avx2"))) void SpreadTwiceWide(QRgb* top, QRgb* below, con
     SpreadTwice(top + 2 * x, below + 2 * x, in + x, width - x);
 }
 
-const bool kWide = __builtin_cpu_supports("avx2");
+// Asked while statics are made, which may come before the compiler's own look at the processor.
+const bool kWide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
@@ -95,6 +99,38 @@ void CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fro
             std::memcpy(out + c * kChunk, in + c * kChunk, kChunk);
         std::memcpy(out + last, in + last, kChunk);
     }
+}
+
+using CopyRows = void (*)(uchar*, qsizetype, const uchar*, qsizetype, int, int);
+constexpr std::array<CopyRows, 4> kNarrowRows = {CopyNarrowRows<0>, CopyNarrowRows<1>,
+                                                 CopyNarrowRows<2>, CopyNarrowRows<3>};
+
+#if defined(__x86_64__)
+// The same with AVX2, where each eight-pixel copy is one move, which the compiler's memcpy makes
+// two: a block's row costs little more than half as much.
+template <int chunks>
+__attribute__((target("avx2"))) void CopyNarrowRowsWide(uchar* out, qsizetype stride,
+                                                        const uchar* in, qsizetype fromStride,
+                                                        int width, int rows) {
+    const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - sizeof(__m256i);
+    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+        for (int c = 0; c < chunks; ++c)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + c,
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + c));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last)));
+    }
+}
+constexpr std::array<CopyRows, 4> kNarrowRowsWide = {CopyNarrowRowsWide<0>, CopyNarrowRowsWide<1>,
+                                                     CopyNarrowRowsWide<2>, CopyNarrowRowsWide<3>};
+#endif
+
+// Where two rectangles meet, without the call into Qt that QRect's operator& costs each picture.
+QRect Meet(const QRect& a, const QRect& b) {
+    const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+    const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+    return left <= right && top <= bottom ? QRect(QPoint(left, top), QPoint(right, bottom))
+                                          : QRect();
 }
 
 }  // namespace
@@ -164,7 +200,7 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
     Q_ASSERT(Within(image, clip) && picture.depth() == 32);
-    const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
+    const QRect area = Meet(QRect(left, top, picture.width(), picture.height()), clip);
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const uchar* const from = picture.constBits();
@@ -175,9 +211,12 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
-        void (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
-            std::array{CopyNarrowRows<0>, CopyNarrowRows<1>, CopyNarrowRows<2>,
-                       CopyNarrowRows<3>}[(area.width() - 1) / 8];
+        const int chunks = (area.width() - 1) / 8;
+#if defined(__x86_64__)
+        const CopyRows copy = kWide ? kNarrowRowsWide[chunks] : kNarrowRows[chunks];
+#else
+        const CopyRows copy = kNarrowRows[chunks];
+#endif
         copy(out, stride, in, fromStride, area.width(), area.height());
         return area;
     }
