@@ -1077,7 +1077,7 @@ TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
 }
 
 // The part of the image as n x n blocks at a place in a larger image, whose other pixels stay:
-// rows of every width around the four and eight pixels copied at a time at ratio 2.
+// rows of every width around the four and sixteen pixels copied at a time at ratio 2.
 TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
     QImage image(40, 3, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -1092,7 +1092,7 @@ TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
         {{0, 0, 40, 3}, 1, {0, 0}}, {{3, 1, 17, 2}, 1, {5, 7}},  {{5, 2, 9, 1}, 3, {1, 2}},
         {{0, 0, 40, 3}, 3, {0, 0}}, {{39, 2, 1, 1}, 2, {99, 9}},
     };
-    for (int width = 1; width <= 25; ++width)
+    for (int width = 1; width <= 39; ++width)
         cases.push_back({{1, 0, width, 3}, 2, {3, 1}});
     constexpr QRgb kUntouched = 0xFF123456;
     for (const auto& c : cases) {
@@ -1153,7 +1153,7 @@ TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {
 // fills the given rectangles with ink. After the steps Qt paints once more, and the window must
 // show the canvas.
 struct RepaintStep {
-    enum Kind { kDraw, kPainted, kExpose } kind;
+    enum Kind { kDraw, kPainted, kExpose, kHold, kRelease } kind;
     QRect rect;
     std::vector<QRect> paint;
 };
@@ -1166,6 +1166,12 @@ RepaintStep Painted() {
 }
 RepaintStep Expose(const QRect& part, std::vector<QRect> paint = {}) {
     return {RepaintStep::kExpose, part, std::move(paint)};
+}
+RepaintStep Hold() {
+    return {RepaintStep::kHold, {}, {}};
+}
+RepaintStep Release() {
+    return {RepaintStep::kRelease, {}, {}};
 }
 
 TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
@@ -1249,6 +1255,23 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          true,
          {Expose({0, 0, 5, 5}), Draw({30, 20, 10, 10})},
          {{30, 20, 10, 10}}},
+        {"while held, even the first change waits", true, {Hold(), Draw({2, 3, 4, 5})}, {}},
+        {"the release asks for the changes held, joined where they touch",
+         true,
+         {Hold(), Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4}), Draw({20, 20, 2, 2}), Release()},
+         {{0, 0, 8, 4}, {20, 20, 2, 2}}},
+        {"what the release asked for is not asked again when Qt paints",
+         true,
+         {Hold(), Draw({0, 0, 4, 4}), Release(), Painted()},
+         {{0, 0, 4, 4}}},
+        {"after the release a change is asked for at once again",
+         true,
+         {Hold(), Release(), Draw({2, 3, 4, 5})},
+         {{2, 3, 4, 5}}},
+        {"a change asked for before the hold is not asked again at the release",
+         true,
+         {Draw({0, 0, 4, 4}), Hold(), Draw({10, 0, 4, 4}), Release()},
+         {{0, 0, 4, 4}, {10, 0, 4, 4}}},
     };
     constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78, kUnshownRgb = 0xFF000000;
     for (const auto& c : cases) {
@@ -1295,6 +1318,12 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
                         for (const QRect& r : step.paint)
                             fill(r);
                     });
+                    break;
+                case RepaintStep::kHold:
+                    repaint.Hold();
+                    break;
+                case RepaintStep::kRelease:
+                    repaint.Release();
                     break;
             }
         }

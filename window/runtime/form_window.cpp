@@ -35,7 +35,9 @@ bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
         if (code != 0) {
+            form_.repaint.Hold();
             form_.form.KeyDown(code);
+            form_.repaint.Release();
             form_.Handled();
         }
         return true;

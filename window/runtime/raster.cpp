@@ -60,23 +60,27 @@ void SpreadTwice(QRgb* top, QRgb* below, const QRgb* in, int width) {
 }
 
 #if defined(__x86_64__)
-// The same eight pixels at a time, where the processor has AVX2, for a third less again; the
-// rest of the row as above.
+// The same sixteen pixels at a time, where the processor has AVX2, for half the cost: the last
+// sixteen of a row overlap those before them, which costs less than a rest of its own. A row
+// shorter than that goes as above.
 __attribute__((target("avx2"))) void SpreadTwiceWide(QRgb* top, QRgb* below, const QRgb* in,
                                                      int width) {
+    if (width < 16) return SpreadTwice(top, below, in, width);
     const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
     const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
-        const __m256i first = _mm256_permutevar8x32_epi32(eight, low);
-        const __m256i second = _mm256_permutevar8x32_epi32(eight, high);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x), first);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x + 8), second);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x), first);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x + 8), second);
+    for (int x = 0;; x += 16) {
+        x = std::min(x, width - 16);
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x + 8));
+        const __m256i blocks[4] = {
+            _mm256_permutevar8x32_epi32(a, low), _mm256_permutevar8x32_epi32(a, high),
+            _mm256_permutevar8x32_epi32(b, low), _mm256_permutevar8x32_epi32(b, high)};
+        for (int k = 0; k < 4; ++k) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x) + k, blocks[k]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x) + k, blocks[k]);
+        }
+        if (x == width - 16) return;
     }
-    SpreadTwice(top + 2 * x, below + 2 * x, in + x, width - x);
 }
 
 // Asked while statics are made, which may come before the compiler's own look at the processor.

@@ -33,7 +33,7 @@ void Repainter::Drew(const QRect& changed) {
         }
     }
     asked_.push_back(joined);
-    if (first_.isEmpty()) {
+    if (first_.isEmpty() && !held_) {
         first_ = joined;
         update_(joined);
     }
@@ -46,6 +46,11 @@ void Repainter::HandOver() {
         if (changed != first_) update_(changed);
     first_ = QRect();
     asked_.clear();
+}
+
+void Repainter::Release() {
+    held_ = false;
+    HandOver();
 }
 
 void Repainter::Painted() {

@@ -34,6 +34,10 @@ public:
     void Drew(const QRect& changed);
     // Qt is about to paint: asks for the changes not yet asked for.
     void HandOver();
+    // While a handler runs whose end is known, such as a key's, its first change waits with the
+    // rest; Release asks for them all, joined, once it has finished.
+    void Hold() { held_ = true; }
+    void Release();
     // Qt has painted the surface: what was asked for shows.
     void Painted();
     // The system uncovered a part of the canvas: reset puts the background there, then paint
@@ -48,6 +52,7 @@ private:
     std::vector<QRect> asked_;  // changed since Qt last painted, none touching
     QRect first_;               // the one asked for at once; empty when none is
     bool exposing_ = false;
+    bool held_ = false;
     bool shown_ = false;  // the surface has been painted at least once
 };
 
