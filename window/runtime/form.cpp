@@ -170,9 +170,10 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
 }
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
-    if (!picture.data()) return;
-    native_->repaint.Drew(CopyPicture(native_->canvas, native_->repaint.Clip(),
-                                      picture.data()->image, ToPixels(x), ToPixels(y)));
+    const StdPicture::Data* const data = picture.data();
+    if (!data) return;
+    native_->repaint.Drew(CopyPicture(native_->canvas, native_->repaint.Clip(), data->image,
+                                      ToPixels(x), ToPixels(y)));
 }
 
 }  // namespace rt

@@ -246,25 +246,28 @@ void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect&
     const uchar* from = image.constBits() + part.top() * fromStride + part.left() * sizeof(QRgb);
     const int width = part.width(), rows = part.height();
     const std::size_t bytes = static_cast<std::size_t>(width) * n * sizeof(QRgb);
-    for (int y = 0; y < rows; ++y, from += fromStride, to += n * stride) {
-        const QRgb* const in = reinterpret_cast<const QRgb*>(from);
-        QRgb* const first = reinterpret_cast<QRgb*>(to);
-        if (n == 1) {
-            std::memcpy(first, in, bytes);
-        } else if (n == 2) {
-            QRgb* const below = reinterpret_cast<QRgb*>(to + stride);
+    const auto in = [&from] { return reinterpret_cast<const QRgb*>(from); };
+    const auto row = [&to](qsizetype offset) { return reinterpret_cast<QRgb*>(to + offset); };
+    // A loop of its own for each usual ratio: a choice made for every row costs a part of it.
+    if (n == 1) {
+        for (int y = 0; y < rows; ++y, from += fromStride, to += stride)
+            std::memcpy(to, from, bytes);
+        return;
+    }
+    if (n == 2) {
 #if defined(__x86_64__)
-            if (kWide) {
-                SpreadTwiceWide(first, below, in, width);
-                continue;
-            }
+        const auto spread = kWide ? SpreadTwiceWide : SpreadTwice;
+#else
+        const auto spread = SpreadTwice;
 #endif
-            SpreadTwice(first, below, in, width);
-        } else {
-            Spread(first, in, width, n);
-            for (int k = 1; k < n; ++k)
-                std::memcpy(to + k * stride, first, bytes);
-        }
+        for (int y = 0; y < rows; ++y, from += fromStride, to += 2 * stride)
+            spread(row(0), row(stride), in(), width);
+        return;
+    }
+    for (int y = 0; y < rows; ++y, from += fromStride, to += n * stride) {
+        Spread(row(0), in(), width, n);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(row(k * stride), to, bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/repainter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "window/runtime/raster.h"
@@ -15,16 +16,38 @@ void Repainter::Resized() {
     clip_ = canvas_.rect();
 }
 
+namespace {
+
+// QRect's own tests and union are calls into Qt, which cost a drawing call more than the rest
+// of its bookkeeping; these compare the corners of rectangles that are not empty.
+bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
+// Whether two rectangles overlap or lie side by side, edge or corner.
+bool Touch(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() + 1 && b.left() <= a.right() + 1 && a.top() <= b.bottom() + 1 &&
+           b.top() <= a.bottom() + 1;
+}
+
+QRect Union(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+}  // namespace
+
 void Repainter::Drew(const QRect& changed) {
     if (exposing_ || changed.isEmpty()) return;
     for (const QRect& asked : asked_)
-        if (asked.contains(changed)) return;
+        if (Holds(asked, changed)) return;
     QRect joined = changed;
     for (bool grew = true; grew;) {
         grew = false;
         for (auto it = asked_.begin(); it != asked_.end();) {
-            if (it->adjusted(-1, -1, 1, 1).intersects(joined)) {
-                joined |= *it;
+            if (Touch(*it, joined)) {
+                joined = Union(joined, *it);
                 it = asked_.erase(it);
                 grew = true;
             } else {
