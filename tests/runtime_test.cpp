@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1148,6 +1149,50 @@ TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {
 // ---------------------------------------------------------------------------------------------
 // Repainter
 
+// A repainter over a canvas, the background an exposure resets it to, and what the window
+// shows: the canvas copied over what was asked for whenever Qt paints.
+struct RepaintRig {
+    RepaintRig(const QImage& paper, bool shown)
+        : canvas(paper.copy()),
+          background(paper.copy()),
+          screen(shown ? paper.copy() : QImage(paper.size(), QImage::Format_RGB32)),
+          repaint(canvas, [this](const QRect& area) {
+              asked.push_back(area);
+              unpainted.push_back(area);
+          }) {
+        repaint.Resized();
+        if (!shown) screen.fill(0xFF000000);
+        if (shown) repaint.Painted();
+    }
+    // Qt hands the changes over just before it paints.
+    void Paint() {
+        repaint.HandOver();
+        for (const QRect& area : unpainted)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    screen.setPixel(x, y, canvas.pixel(x, y));
+        unpainted.clear();
+        repaint.Painted();
+    }
+    // The system uncovers the part, and Paint draws the drawing.
+    void Expose(const QRect& part, const std::vector<rt::Drawing>& drawing) {
+        repaint.Expose(
+            part,
+            [this](const QRect& area) {
+                rebuilt.push_back(area);
+                rt::CopyPicture(canvas, area, background, 0, 0);
+            },
+            [&] {
+                for (const rt::Drawing& d : drawing)
+                    repaint.Draw(d);
+            });
+    }
+
+    QImage canvas, background, screen;
+    std::vector<QRect> asked, unpainted, rebuilt;
+    rt::Repainter repaint;
+};
+
 // One step of a repainter's life on a 40 x 30 canvas of paper: a drawing call filling a
 // rectangle with ink; Qt painting what was asked for; or an exposure of a part whose Paint
 // fills the given rectangles with ink. After the steps Qt paints once more, and the window must
@@ -1273,70 +1318,204 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {Draw({0, 0, 4, 4}), Hold(), Draw({10, 0, 4, 4}), Release()},
          {{0, 0, 4, 4}, {10, 0, 4, 4}}},
     };
-    constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78, kUnshownRgb = 0xFF000000;
+    constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78;
+    QImage paper(kWhole.size(), QImage::Format_RGB32);
+    paper.fill(kPaperRgb);
+    const auto ink = [&](const QRect& r) {
+        return rt::Drawing::Fill(r.left(), r.top(), r.right(), r.bottom(), kInkRgb);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage canvas(kWhole.size(), QImage::Format_RGB32);
-        canvas.fill(kPaperRgb);
-        // What the window shows: the canvas copied over what was asked for whenever Qt paints.
-        QImage screen(kWhole.size(), QImage::Format_RGB32);
-        screen.fill(c.shown ? kPaperRgb : kUnshownRgb);
-        std::vector<QRect> asked, unpainted;
-        rt::Repainter repaint(canvas, [&](const QRect& area) {
-            asked.push_back(area);
-            unpainted.push_back(area);
-        });
-        repaint.Resized();
-        // Qt hands the changes over just before it paints.
-        const auto painted = [&] {
-            repaint.HandOver();
-            for (const QRect& area : unpainted)
-                for (int y = area.top(); y <= area.bottom(); ++y)
-                    for (int x = area.left(); x <= area.right(); ++x)
-                        screen.setPixel(x, y, canvas.pixel(x, y));
-            unpainted.clear();
-            repaint.Painted();
-        };
-        if (c.shown) repaint.Painted();
-        const auto fill = [&](const QRect& r) {
-            repaint.Drew(rt::FillRect(canvas, repaint.Clip(), r.left(), r.top(), r.right(),
-                                      r.bottom(), kInkRgb));
-        };
-        const auto reset = [&](const QRect& part) {
-            rt::FillRect(canvas, part, 0, 0, kWhole.right(), kWhole.bottom(), kPaperRgb);
-        };
+        RepaintRig rig(paper, c.shown);
         for (const RepaintStep& step : c.steps) {
             switch (step.kind) {
                 case RepaintStep::kDraw:
-                    fill(step.rect);
+                    rig.repaint.Draw(ink(step.rect));
                     break;
                 case RepaintStep::kPainted:
-                    painted();
+                    rig.Paint();
                     break;
-                case RepaintStep::kExpose:
-                    repaint.Expose(step.rect, reset, [&] {
-                        for (const QRect& r : step.paint)
-                            fill(r);
-                    });
+                case RepaintStep::kExpose: {
+                    std::vector<rt::Drawing> drawing;
+                    for (const QRect& r : step.paint)
+                        drawing.push_back(ink(r));
+                    rig.Expose(step.rect, drawing);
                     break;
+                }
                 case RepaintStep::kHold:
-                    repaint.Hold();
+                    rig.repaint.Hold();
                     break;
                 case RepaintStep::kRelease:
-                    repaint.Release();
+                    rig.repaint.Release();
                     break;
             }
         }
-        EXPECT_EQ(asked, c.asked);
-        painted();
-        EXPECT_TRUE(screen == canvas) << "the window does not show the canvas";
+        EXPECT_EQ(rig.asked, c.asked);
+        rig.Paint();
+        EXPECT_TRUE(rig.screen == rig.canvas) << "the window does not show the canvas";
+    }
+}
+
+// An exposure rebuilds the canvas only where the drawing of its Paint differs from the last
+// exposure's, where drawing since has changed it, or everywhere after a new background.
+TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
+    const QRect kWhole(0, 0, 40, 30);
+    QImage paper(kWhole.size(), QImage::Format_RGB32);
+    paper.fill(0xFF3C5A78);
+    const rt::Drawing a = rt::Drawing::Fill(2, 2, 9, 9, 0xFF102030);
+    const rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
+    const rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
+    const rt::Drawing b2 = rt::Drawing::Line(20, 3, 30, 12, 0xFF808080);
+    const rt::Drawing edge = rt::Drawing::Fill(35, -5, 45, 5, 0xFFFFFFFF);
+    using Drawings = std::vector<rt::Drawing>;
+    const struct {
+        const char* name;
+        Drawings first;  // drawn by the first exposure of the whole, then painted
+        std::function<void(RepaintRig&)> then;
+        QRect part;     // exposed next
+        Drawings next;  // drawn by that exposure
+        std::vector<QRect> rebuilt;
+    } cases[] = {
+        {"the same drawing, nothing drawn since", {a, b, c}, {}, kWhole, {a, b, c}, {}},
+        {"the same drawing, partly beyond the canvas", {a, edge}, {}, kWhole, {a, edge}, {}},
+        {"a drawing added", {a, c}, {}, kWhole, {a, b, c}, {b.box}},
+        {"a drawing gone", {a, b, c}, {}, kWhole, {a, c}, {b.box}},
+        {"a drawing changed", {a, b, c}, {}, kWhole, {a, b2, c}, {b.box}},
+        // Each of two drawings apart writes its pixels alone, whichever comes first.
+        {"two drawings trading places", {a, b}, {}, kWhole, {b, a}, {b.box}},
+        {"drawn since",
+         {a, b, c},
+         [](RepaintRig& rig) { rig.repaint.Draw(rt::Drawing::Fill(12, 20, 15, 22, 0xFFFF0000)); },
+         kWhole,
+         {a, b, c},
+         {{12, 20, 4, 3}}},
+        {"a new background",
+         {a},
+         [](RepaintRig& rig) { rig.repaint.BackgroundChanged(); },
+         kWhole,
+         {a},
+         {kWhole}},
+        {"only within the part", {a, c}, {}, QRect(0, 0, 25, 30), {a, b, c}, {{20, 3, 5, 10}}},
+        {"what a part left behind, at the next exposure",
+         {a, c},
+         [&](RepaintRig& rig) {
+             rig.Expose(QRect(0, 0, 25, 30), {a, b, c});
+             rig.rebuilt.clear();
+         },
+         kWhole,
+         {a, b, c},
+         {b.box}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        RepaintRig rig(paper, true);
+        rig.Expose(kWhole, t.first);
+        rig.Paint();
+        if (t.then) t.then(rig);
+        rig.Paint();
+        rig.rebuilt.clear();
+        rig.Expose(t.part, t.next);
+        EXPECT_EQ(rig.rebuilt, t.rebuilt);
+    }
+}
+
+// Any mix of drawing, painting, exposures whole and in part, with Paint's drawing changing
+// between them, and new backgrounds: the canvas holds what a full rebuild would, and the window
+// shows it once Qt has painted.
+TEST(Repainter, AnyHistoryLeavesTheCanvasAsAFullRebuildWould) {
+    const QRect kWhole(0, 0, 40, 30);
+    const auto pattern = [&](int seed) {
+        QImage image(kWhole.size(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xFF000000u | ((x * 2654435761u + y * 40503u) ^ seed));
+        return image;
+    };
+    const rt::StdPicture tiles[] = {SolidPicture(3, 4, 0xFF0000),
+                                    MakePicture({"kwr", "gbe"}, kPictureColors)};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto below = [&](int n) { return static_cast<int>(random() % n); };
+        const auto drawing = [&] {
+            const int x = below(50) - 5, y = below(40) - 5, kind = below(3);
+            const QRgb rgb = 0xFF000000u | (below(4) * 0x3F3F3F);
+            if (kind == 0)
+                return rt::Drawing::Fill(x, y, x + below(15) - 2, y + below(15) - 2, rgb);
+            if (kind == 1) return rt::Drawing::Line(x, y, below(50) - 5, below(40) - 5, rgb);
+            return rt::Drawing::Picture(tiles[below(2)], x, y);
+        };
+        const auto part = [&] {
+            if (below(2) == 0) return kWhole;
+            return QRect(below(50) - 5, below(40) - 5, below(30), below(30));
+        };
+        const bool shown = below(2) == 0;
+        RepaintRig rig(pattern(0), shown);
+        QImage model = rig.canvas.copy();  // what the canvas must hold
+        std::vector<rt::Drawing> scene;    // what Paint draws
+        for (int i = 0; i < 4; ++i)
+            scene.push_back(drawing());
+        // A window is first shown by an exposure of all of it.
+        if (!shown) {
+            rig.Expose(kWhole, scene);
+            for (const rt::Drawing& d : scene)
+                d.Carry(model, kWhole);
+        }
+        for (int step = 0; step < 40; ++step) {
+            switch (below(6)) {
+                case 0:
+                case 1: {
+                    const rt::Drawing d = drawing();
+                    rig.repaint.Draw(d);
+                    d.Carry(model, model.rect());
+                    break;
+                }
+                case 2:
+                    rig.Paint();
+                    ASSERT_TRUE(rig.screen == rig.canvas) << "step " << step;
+                    break;
+                case 3: {
+                    // The scene changes a little or not at all.
+                    const int at = below(static_cast<int>(scene.size()) + 1);
+                    switch (below(4)) {
+                        case 0:
+                            scene.insert(scene.begin() + at, drawing());
+                            break;
+                        case 1:
+                            if (at < static_cast<int>(scene.size()))
+                                scene.erase(scene.begin() + at);
+                            break;
+                        case 2:
+                            if (at < static_cast<int>(scene.size())) scene[at] = drawing();
+                            break;
+                    }
+                    [[fallthrough]];
+                }
+                case 4: {
+                    const QRect exposed = part(), p = exposed & kWhole;
+                    rig.Expose(exposed, scene);
+                    if (p.isEmpty()) break;
+                    rt::CopyPicture(model, p, rig.background, 0, 0);
+                    for (const rt::Drawing& d : scene)
+                        d.Carry(model, p);
+                    break;
+                }
+                case 5:
+                    rig.background = pattern(below(1000));
+                    rig.repaint.BackgroundChanged();
+                    break;
+            }
+            ASSERT_TRUE(rig.canvas == model) << "step " << step;
+        }
+        rig.Paint();
+        ASSERT_TRUE(rig.screen == rig.canvas) << "at the end";
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Exposure and Paint
 
-TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
+TEST(Paint, AnExposureShowsTheBackgroundWherePaintDrawsNothing) {
     TestForm form(600, 450);
     // A background over the top-left 30 × 20 of the 40 × 30 client area, no two neighbours
     // alike.
@@ -1353,26 +1532,27 @@ TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
     const rt::StdPicture picture = MakePicture(rows, palette);
     form.Picture = picture;
 
-    // Paint records what it found, then draws a red square over pixels 0..9.
-    QImage found;
-    form.onPaint = [&] {
-        found = form.Canvas().copy();
-        form.Line(L | F | C, 0, 0, 150, 150, 0xFF0000);
-    };
+    // Paint draws a red square over pixels 0..9.
+    form.onPaint = [&] { form.Line(L | F | C, 0, 0, 150, 150, 0xFF0000); };
 
+    // Drawn before the first exposure, and so not retained.
+    form.Line(L | F | C, 300, 225, 525, 375, 0x0000FF);
     form.ShowActive();
     ASSERT_GE(form.paints, 1);
-    const QImage reset = found;
-    EXPECT_EQ(reset.copy(0, 0, 30, 20), picture.data()->image.convertToFormat(reset.format()));
-    // Beyond the picture, one plain colour.
+    QImage painted = form.Canvas().copy();
+    QImage behind = picture.data()->image.convertToFormat(painted.format());
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            ASSERT_EQ(ColorAt(painted, x, y), 0xFF0000) << x << ", " << y;
+            behind.setPixel(x, y, painted.pixel(x, y));
+        }
+    EXPECT_EQ(painted.copy(0, 0, 30, 20), behind);
+    // Beyond the picture, one plain colour, not the colour of the picture's last pixels.
+    const QRgb back = painted.pixel(39, 29);
+    EXPECT_NE(back, picture.data()->image.pixel(29, 19));
     for (int y = 0; y < 30; ++y)
         for (int x = y < 20 ? 30 : 0; x < 40; ++x)
-            ASSERT_EQ(reset.pixel(x, y), reset.pixel(39, 29)) << x << ", " << y;
-    QImage painted = reset.copy();
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x)
-            painted.setPixel(x, y, 0xFFFF0000);
-    EXPECT_EQ(form.Canvas(), painted);
+            ASSERT_EQ(painted.pixel(x, y), back) << x << ", " << y;
 
     // Drawn outside Paint, over the picture and beyond it, so not retained.
     form.Line(L | F | C, 300, 225, 525, 375, 0x0000FF);
@@ -1383,7 +1563,18 @@ TEST(Paint, ExposureResetsTheSurfaceToTheBackgroundBeforePaint) {
     QCoreApplication::processEvents();
     form.Window()->showNormal();
     ASSERT_TRUE(SpinUntil([&] { return form.paints > before; }));
-    EXPECT_EQ(found, reset);
+    EXPECT_EQ(form.Canvas(), painted);
+
+    // A new background shows at the next exposure, also where nothing was drawn since.
+    rt::StdPicture other = SolidPicture(40, 30, 0x00FF00);
+    form.Picture = other;
+    form.native().Expose();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(ColorAt(form.Canvas(), x, y), x < 10 && y < 10 ? 0xFF0000 : 0x00FF00)
+                << x << ", " << y;
+    form.Picture = picture;
+    form.native().Expose();
     EXPECT_EQ(form.Canvas(), painted);
 
     // And the window shows the surface.

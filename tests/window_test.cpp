@@ -467,9 +467,10 @@ TEST_F(WindowTest, WindowHasItsCaptionAndAFixedClientArea) {
     EXPECT_TRUE(Window()->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-// The desktop gets the window's icon in every size of the icon theme, to show it where it likes;
-// at 32 pixels it is the window icon itself.
+// The desktop gets the window's icon in every size of the icon theme, to show it where it likes,
+// once the window has come up; at 32 pixels it is the window icon itself.
 TEST_F(WindowTest, WindowIconComesInEveryThemeSize) {
+    ASSERT_TRUE(SpinUntil([&] { return Window()->windowIcon().availableSizes().size() > 1; }));
     const QIcon icon = Window()->windowIcon();
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(),

@@ -71,8 +71,9 @@ void Form::Native::ApplyTop() {
 void Form::Native::ApplyIcon() {
     QIcon all;
     if (icon.data()) all.addPixmap(QPixmap::fromImage(icon.data()->image));
-    for (const StdPicture& p : iconSizes)
-        if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
+    if (mapped)
+        for (const StdPicture& p : iconSizes)
+            if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
     window->setWindowIcon(all);
 }
 
@@ -87,7 +88,10 @@ Form::Form()
                native_->ApplyIcon();
            }),
       Picture([this] { return native_->background; },
-              [this](const StdPicture& p) { native_->background = p; }),
+              [this](const StdPicture& p) {
+                  native_->background = p;
+                  native_->repaint.BackgroundChanged();
+              }),
       ForeColor([this] { return native_->foreColor; },
                 [this](const Color& c) { native_->foreColor = c; }),
       Top(
@@ -115,7 +119,7 @@ Form::~Form() = default;
 
 void Form::AddIconSize(const StdPicture& picture) {
     native_->iconSizes.push_back(picture);
-    native_->ApplyIcon();
+    if (native_->mapped) native_->ApplyIcon();
 }
 
 void Form::SetClientSize(int widthTwips, int heightTwips) {
@@ -152,28 +156,24 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
     native_->currentX = x2;
     native_->currentY = y2;
 
-    QImage& canvas = native_->canvas;
-    const QRect& clip = native_->repaint.Clip();
+    Repainter& repaint = native_->repaint;
     const int px1 = ToPixels(x1), py1 = ToPixels(y1), px2 = ToPixels(x2), py2 = ToPixels(y2);
     const int left = std::min(px1, px2), right = std::max(px1, px2);
     const int top = std::min(py1, py2), bottom = std::max(py1, py2);
     if (flags & LineFill) {
-        native_->repaint.Drew(FillRect(canvas, clip, left, top, right - 1, bottom - 1, rgb));
+        repaint.Draw(Drawing::Fill(left, top, right - 1, bottom - 1, rgb));
     } else if (flags & LineBox) {
-        native_->repaint.Drew(FillRect(canvas, clip, left, top, right, top, rgb));
-        native_->repaint.Drew(FillRect(canvas, clip, left, bottom, right, bottom, rgb));
-        native_->repaint.Drew(FillRect(canvas, clip, left, top, left, bottom, rgb));
-        native_->repaint.Drew(FillRect(canvas, clip, right, top, right, bottom, rgb));
+        repaint.Draw(Drawing::Fill(left, top, right, top, rgb));
+        repaint.Draw(Drawing::Fill(left, bottom, right, bottom, rgb));
+        repaint.Draw(Drawing::Fill(left, top, left, bottom, rgb));
+        repaint.Draw(Drawing::Fill(right, top, right, bottom, rgb));
     } else {
-        native_->repaint.Drew(DrawLine(canvas, clip, px1, py1, px2, py2, rgb));
+        repaint.Draw(Drawing::Line(px1, py1, px2, py2, rgb));
     }
 }
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
-    const StdPicture::Data* const data = picture.data();
-    if (!data) return;
-    native_->repaint.Drew(CopyPicture(native_->canvas, native_->repaint.Clip(), data->image,
-                                      ToPixels(x), ToPixels(y)));
+    native_->repaint.Draw(Drawing::Picture(picture, ToPixels(x), ToPixels(y)));
 }
 
 }  // namespace rt

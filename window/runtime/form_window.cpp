@@ -19,6 +19,15 @@
 
 namespace rt {
 
+namespace {
+
+QEvent::Type IconSizesEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
+
 FormWindow::FormWindow(Form::Native& form) : form_(form) {
     // A fixed single border: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -43,6 +52,10 @@ bool FormWindow::event(QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
+    if (event->type() == IconSizesEvent()) {
+        form_.ApplyIcon();
+        return true;
+    }
     return QMainWindow::event(event);
 }
 
@@ -52,6 +65,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             form_.mapped = true;
             // The window manager places a window after mapping it; move it only afterwards.
             QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
+            // The icon's further sizes come after this exposure's frame, and after anything
+            // else waiting then.
+            if (!form_.iconSizes.empty())
+                QCoreApplication::postEvent(this, new QEvent(IconSizesEvent()),
+                                            Qt::LowEventPriority);
         }
         form_.Expose(ExposedPart(static_cast<QExposeEvent*>(event)));
     }

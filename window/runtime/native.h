@@ -47,6 +47,9 @@ struct Form::Native {
     void Expose(const QRect& exposed);
     // Moves the window to the pending Top, once the window manager has placed it.
     void ApplyTop();
+    // Hands the window its icon. The further sizes wait until the window is mapped: the desktop
+    // shows them only later, as in a task switcher, and decoding them would hold back the first
+    // frame.
     void ApplyIcon();
     // Gives the client area a new size in pixels and resets it to the background.
     void Resize(int width, int height);
@@ -77,7 +80,7 @@ struct Form::Native {
     int currentX = 0;  // where the last Line ended, in twips
     int currentY = 0;
     std::optional<int> pendingTop;  // twips
-    bool mapped = false;
+    bool mapped = false;            // the system has exposed the window once
     bool unloaded = false;
     AccessibleNode* status = nullptr;  // owned by the window
     AccessibleNode* notice = nullptr;

@@ -4,19 +4,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/runtime/native.h"
 #include "window/runtime/raster.h"
 
 namespace rt {
 
-Repainter::Repainter(QImage& canvas, Area update)
-    : canvas_(canvas), update_(std::move(update)), clip_(canvas.rect()) {}
-
-void Repainter::Resized() {
-    before_ = QImage(canvas_.size(), QImage::Format_RGB32);
-    clip_ = canvas_.rect();
-}
-
 namespace {
+
+// Rectangles kept apart before they are taken as their bounding box: the rebuild passes over
+// the drawing once for each.
+constexpr std::size_t kMostApart = 16;
+// How far ahead a drawing is looked for when the drawing of two Paints parts ways.
+constexpr std::size_t kLookAhead = 32;
 
 // QRect's own tests and union are calls into Qt, which cost a drawing call more than the rest
 // of its bookkeeping; these compare the corners of rectangles that are not empty.
@@ -36,33 +35,165 @@ QRect Union(const QRect& a, const QRect& b) {
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
-}  // namespace
-
-void Repainter::Drew(const QRect& changed) {
-    if (exposing_ || changed.isEmpty()) return;
-    for (const QRect& asked : asked_)
-        if (Holds(asked, changed)) return;
-    QRect joined = changed;
+// Adds the rectangle, not empty, to rectangles none of which touch, joining it with each it
+// touches, corners included, until none does. Returns what it became; empty when one of them
+// already holds it.
+QRect Join(std::vector<QRect>& rects, const QRect& rect) {
+    for (const QRect& kept : rects)
+        if (Holds(kept, rect)) return QRect();
+    QRect joined = rect;
     for (bool grew = true; grew;) {
         grew = false;
-        for (auto it = asked_.begin(); it != asked_.end();) {
+        for (auto it = rects.begin(); it != rects.end();) {
             if (Touch(*it, joined)) {
                 joined = Union(joined, *it);
-                it = asked_.erase(it);
+                it = rects.erase(it);
                 grew = true;
             } else {
                 ++it;
             }
         }
     }
-    asked_.push_back(joined);
-    if (first_.isEmpty() && !held_) {
-        first_ = joined;
-        update_(joined);
+    rects.push_back(joined);
+    return joined;
+}
+
+// Join, with the rectangles taken as one once there are many.
+void Gather(std::vector<QRect>& rects, const QRect& rect) {
+    if (rect.isEmpty()) return;
+    Join(rects, rect);
+    if (rects.size() <= kMostApart) return;
+    QRect all;
+    for (const QRect& r : rects)
+        all |= r;
+    rects.assign(1, all);
+}
+
+// QRect::intersects, without the call into Qt that the drawing of a Paint pays for each.
+bool Meet(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom() && !a.isEmpty() && !b.isEmpty();
+}
+
+// Adds to boxes those of the drawings of `was` and of `now` that a sequence common to both
+// leaves out. Elsewhere the same drawings write each pixel in the same order in both, so it comes
+// out the same.
+void Unmatched(const std::vector<Drawing>& was, const std::vector<Drawing>& now,
+               std::vector<QRect>& boxes) {
+    // How many drawings of `in` from `from` on come before one equal to the drawing; kLookAhead
+    // when none does near enough.
+    const auto before = [](const std::vector<Drawing>& in, std::size_t from, const Drawing& d) {
+        const std::size_t end = std::min(in.size(), from + kLookAhead);
+        for (std::size_t k = from; k < end; ++k)
+            if (in[k] == d) return k - from;
+        return kLookAhead;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < was.size() && j < now.size()) {
+        if (was[i] == now[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The fewer of: drawings new in `now` before was[i], or gone from `was` before now[j].
+        const std::size_t added = before(now, j, was[i]);
+        const std::size_t gone = before(was, i, now[j]);
+        if (added < kLookAhead && added <= gone) {
+            for (const std::size_t end = j + added; j < end; ++j)
+                boxes.push_back(now[j].box);
+        } else if (gone < kLookAhead) {
+            for (const std::size_t end = i + gone; i < end; ++i)
+                boxes.push_back(was[i].box);
+        } else {
+            boxes.push_back(was[i++].box);
+            boxes.push_back(now[j++].box);
+        }
     }
+    for (; i < was.size(); ++i)
+        boxes.push_back(was[i].box);
+    for (; j < now.size(); ++j)
+        boxes.push_back(now[j].box);
+}
+
+}  // namespace
+
+Drawing Drawing::Fill(int left, int top, int right, int bottom, QRgb rgb) {
+    const QRect box =
+        right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return {kFill, left, top, right, bottom, rgb, nullptr, nullptr, box};
+}
+
+Drawing Drawing::Line(int x1, int y1, int x2, int y2, QRgb rgb) {
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                    QPoint(std::max(x1, x2), std::max(y1, y2)));
+    return {kLine, x1, y1, x2, y2, rgb, nullptr, nullptr, box};
+}
+
+Drawing Drawing::Picture(const StdPicture& picture, int left, int top) {
+    Drawing drawing{kPicture, left, top, 0, 0, 0, nullptr, &picture, QRect()};
+    if (const StdPicture::Data* data = picture.data()) {
+        drawing.image = &data->image;
+        drawing.box = QRect(QPoint(left, top), data->image.size());
+    }
+    return drawing;
+}
+
+QRect Drawing::Carry(QImage& image, const QRect& clip) const {
+    switch (kind) {
+        case kFill:
+            return FillRect(image, clip, x1, y1, x2, y2, rgb);
+        case kLine:
+            return DrawLine(image, clip, x1, y1, x2, y2, rgb);
+        case kPicture:
+            return this->image ? CopyPicture(image, clip, *this->image, x1, y1) : QRect();
+    }
+    return QRect();
+}
+
+bool Drawing::operator==(const Drawing& other) const {
+    return kind == other.kind && x1 == other.x1 && y1 == other.y1 && x2 == other.x2 &&
+           y2 == other.y2 && rgb == other.rgb && image == other.image;
+}
+
+Repainter::Repainter(QImage& canvas, Area update) : canvas_(canvas), update_(std::move(update)) {}
+
+void Repainter::Resized() {
+    before_ = QImage(canvas_.size(), QImage::Format_RGB32);
+    listed_.clear();
+    listedPictures_.clear();
+    stale_.clear();
+}
+
+void Repainter::BackgroundChanged() {
+    stale_.assign(1, canvas_.rect());
+}
+
+void Repainter::Draw(const Drawing& drawing) {
+    if (!exposing_) {
+        Drew(drawing.Carry(canvas_, canvas_.rect()));
+        return;
+    }
+    if (!Meet(drawing.box, canvas_.rect())) return;
+    kept_.push_back(drawing);
+    kept_.back().picture = nullptr;
+    if (drawing.picture) keptPictures_.push_back(*drawing.picture);
+}
+
+void Repainter::Drew(const QRect& changed) {
+    if (changed.isEmpty()) return;
+    const QRect joined = Join(asked_, changed);
+    if (joined.isEmpty() || !first_.isEmpty() || held_) return;
+    first_ = joined;
+    update_(joined);
+}
+
+void Repainter::Unlisted() {
+    for (const QRect& changed : asked_)
+        Gather(stale_, changed);
 }
 
 void Repainter::HandOver() {
+    Unlisted();
     // Qt joins what it is asked for into a region; a joined rectangle covers the parts of it
     // asked for before.
     for (const QRect& changed : asked_)
@@ -77,6 +208,7 @@ void Repainter::Release() {
 }
 
 void Repainter::Painted() {
+    Unlisted();
     shown_ = true;
     first_ = QRect();
     asked_.clear();
@@ -88,19 +220,35 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
     HandOver();
     const QRect part = exposed & canvas_.rect();
     if (part.isEmpty()) return;
-    // The whole canvas is reset in full, so it may trade places with the copy.
-    if (shown_ && part == canvas_.rect())
-        canvas_.swap(before_);
-    else if (shown_)
-        CopyPicture(before_, part, canvas_, 0, 0);
-    reset(part);
-    clip_ = part;
+    kept_.clear();
+    keptPictures_.clear();
     exposing_ = true;
     paint();
     exposing_ = false;
-    clip_ = canvas_.rect();
-    const QRect changed = shown_ ? Differences(before_, canvas_, part) : part;
-    if (!changed.isEmpty()) update_(changed);
+
+    // Where the canvas may not hold the new drawing over the background: rebuilt in the part,
+    // and stale beyond it.
+    std::vector<QRect> boxes = stale_;
+    Unmatched(listed_, kept_, boxes);
+    std::vector<QRect> rebuilt, stale;
+    for (const QRect& box : boxes) {
+        const QRect within = box & canvas_.rect();
+        Gather(rebuilt, within & part);
+        if (!part.contains(within)) Gather(stale, within);
+    }
+    for (const QRect& area : rebuilt) {
+        if (shown_) CopyPicture(before_, area, canvas_, 0, 0);
+        reset(area);
+        for (const Drawing& drawing : kept_)
+            if (Meet(drawing.box, area)) drawing.Carry(canvas_, area);
+        if (!shown_) continue;
+        const QRect changed = Differences(before_, canvas_, area);
+        if (!changed.isEmpty()) update_(changed);
+    }
+    if (!shown_) update_(part);
+    listed_.swap(kept_);
+    listedPictures_.swap(keptPictures_);
+    stale_.swap(stale);
 }
 
 }  // namespace rt
