@@ -1078,7 +1078,8 @@ TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
 }
 
 // The part of the image as n x n blocks at a place in a larger image, whose other pixels stay:
-// rows of every width around the four and sixteen pixels copied at a time at ratio 2.
+// rows of every width around the 32 pixels copied at a time at ratio 1 and the four and sixteen
+// at ratio 2.
 TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
     QImage image(40, 3, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -1094,7 +1095,8 @@ TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
         {{0, 0, 40, 3}, 3, {0, 0}}, {{39, 2, 1, 1}, 2, {99, 9}},
     };
     for (int width = 1; width <= 39; ++width)
-        cases.push_back({{1, 0, width, 3}, 2, {3, 1}});
+        for (int n : {1, 2})
+            cases.push_back({{1, 0, width, 3}, n, {3, 1}});
     constexpr QRgb kUntouched = 0xFF123456;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

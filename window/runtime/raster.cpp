@@ -60,26 +60,58 @@ void SpreadTwice(QRgb* top, QRgb* below, const QRgb* in, int width) {
 }
 
 #if defined(__x86_64__)
-// The same sixteen pixels at a time, where the processor has AVX2, for half the cost: the last
-// sixteen of a row overlap those before them, which costs less than a rest of its own. A row
-// shorter than that goes as above.
-__attribute__((target("avx2"))) void SpreadTwiceWide(QRgb* top, QRgb* below, const QRgb* in,
-                                                     int width) {
-    if (width < 16) return SpreadTwice(top, below, in, width);
+// Sixteen pixels of a row as 2 x 2 blocks, with AVX2.
+__attribute__((target("avx2"), always_inline)) inline void SpreadSixteen(QRgb* top, QRgb* below,
+                                                                         const QRgb* in) {
     const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
     const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
-    for (int x = 0;; x += 16) {
-        x = std::min(x, width - 16);
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x + 8));
-        const __m256i blocks[4] = {
-            _mm256_permutevar8x32_epi32(a, low), _mm256_permutevar8x32_epi32(a, high),
-            _mm256_permutevar8x32_epi32(b, low), _mm256_permutevar8x32_epi32(b, high)};
-        for (int k = 0; k < 4; ++k) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(top + 2 * x) + k, blocks[k]);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(below + 2 * x) + k, blocks[k]);
-        }
-        if (x == width - 16) return;
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 8));
+    const __m256i blocks[4] = {
+        _mm256_permutevar8x32_epi32(a, low), _mm256_permutevar8x32_epi32(a, high),
+        _mm256_permutevar8x32_epi32(b, low), _mm256_permutevar8x32_epi32(b, high)};
+    for (int k = 0; k < 4; ++k) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top) + k, blocks[k]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below) + k, blocks[k]);
+    }
+}
+
+// The rows of an area as 2 x 2 blocks, sixteen pixels at a time, where the processor has AVX2
+// and the rows are as wide, for half the cost: the last sixteen of a row overlap those before
+// them, which costs less than a rest of its own.
+__attribute__((target("avx2"))) void SpreadTwiceWide(uchar* out, qsizetype stride, const uchar* in,
+                                                     qsizetype fromStride, int width, int rows) {
+    for (int y = 0; y < rows; ++y, out += 2 * stride, in += fromStride) {
+        const auto* from = reinterpret_cast<const QRgb*>(in);
+        auto* top = reinterpret_cast<QRgb*>(out);
+        auto* below = reinterpret_cast<QRgb*>(out + stride);
+        const int last = width - 16;
+        if (width % 16 != 0) SpreadSixteen(top + 2 * last, below + 2 * last, from + last);
+        for (int left = width; left >= 16; left -= 16, from += 16, top += 32, below += 32)
+            SpreadSixteen(top, below, from);
+    }
+}
+
+// 32 pixels, with AVX2.
+__attribute__((target("avx2"), always_inline)) inline void CopyThirtyTwo(uchar* out,
+                                                                         const uchar* in) {
+    const auto* const from = reinterpret_cast<const __m256i*>(in);
+    const __m256i four[4] = {_mm256_loadu_si256(from), _mm256_loadu_si256(from + 1),
+                             _mm256_loadu_si256(from + 2), _mm256_loadu_si256(from + 3)};
+    for (int k = 0; k < 4; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + k, four[k]);
+}
+
+// Rows of 32 pixels or more with AVX2, 32 pixels a step, the last 32 of a row overlapping those
+// before them: the C library's memcpy costs half as much again for rows as long as a move's.
+__attribute__((target("avx2"))) void CopyWideRows(uchar* out, qsizetype stride, const uchar* in,
+                                                  qsizetype fromStride, int width, int rows) {
+    constexpr int kStep = 32 * sizeof(QRgb);
+    const int bytes = width * static_cast<int>(sizeof(QRgb)), last = bytes - kStep;
+    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+        if (bytes % kStep != 0) CopyThirtyTwo(out + last, in + last);
+        for (int at = 0; at + kStep <= bytes; at += kStep)
+            CopyThirtyTwo(out + at, in + at);
     }
 }
 
@@ -250,18 +282,19 @@ void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect&
     const auto row = [&to](qsizetype offset) { return reinterpret_cast<QRgb*>(to + offset); };
     // A loop of its own for each usual ratio: a choice made for every row costs a part of it.
     if (n == 1) {
+#if defined(__x86_64__)
+        if (kWide && width >= 32) return CopyWideRows(to, stride, from, fromStride, width, rows);
+#endif
         for (int y = 0; y < rows; ++y, from += fromStride, to += stride)
             std::memcpy(to, from, bytes);
         return;
     }
     if (n == 2) {
 #if defined(__x86_64__)
-        const auto spread = kWide ? SpreadTwiceWide : SpreadTwice;
-#else
-        const auto spread = SpreadTwice;
+        if (kWide && width >= 16) return SpreadTwiceWide(to, stride, from, fromStride, width, rows);
 #endif
         for (int y = 0; y < rows; ++y, from += fromStride, to += 2 * stride)
-            spread(row(0), row(stride), in(), width);
+            SpreadTwice(row(0), row(stride), in(), width);
         return;
     }
     for (int y = 0; y < rows; ++y, from += fromStride, to += n * stride) {
