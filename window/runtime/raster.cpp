@@ -77,8 +77,8 @@ __attribute__((target("avx2"), always_inline)) inline void SpreadSixteen(QRgb* t
 }
 
 // The rows of an area as 2 x 2 blocks, sixteen pixels at a time, where the processor has AVX2
-// and the rows are as wide, for half the cost: the last sixteen of a row overlap those before
-// them, which costs less than a rest of its own.
+// and the rows are as wide, for less than half the cost: the last sixteen of a row overlap those
+// before them, which costs less than a rest of its own.
 __attribute__((target("avx2"))) void SpreadTwiceWide(uchar* out, qsizetype stride, const uchar* in,
                                                      qsizetype fromStride, int width, int rows) {
     for (int y = 0; y < rows; ++y, out += 2 * stride, in += fromStride) {

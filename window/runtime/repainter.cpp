@@ -17,8 +17,8 @@ constexpr std::size_t kMostApart = 16;
 // How far ahead a drawing is looked for when the drawing of two Paints parts ways.
 constexpr std::size_t kLookAhead = 32;
 
-// QRect's own tests and union are calls into Qt, which cost a drawing call more than the rest
-// of its bookkeeping; these compare the corners of rectangles that are not empty.
+// QRect's own tests and union are calls into Qt, which cost more than the rest of a drawing
+// call's bookkeeping; these compare the corners of rectangles that are not empty.
 bool Holds(const QRect& outer, const QRect& inner) {
     return outer.left() <= inner.left() && inner.right() <= outer.right() &&
            outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
