@@ -1176,6 +1176,45 @@ TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
     }
 }
 
+// The part of the image as n x n blocks at a place in a larger image, whose other pixels stay:
+// rows of every width around the 32 pixels copied at a time at ratio 1 and the four and sixteen
+// at ratio 2.
+TEST(Raster, CopyBlocksToAPlaceTouchesOnlyItsBlocks) {
+    QImage image(40, 3, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | static_cast<QRgb>(0x010305 * (x + 40 * y)));
+    struct Case {
+        QRect part;
+        int n;
+        QPoint at;
+    };
+    std::vector<Case> cases = {
+        {{0, 0, 40, 3}, 1, {0, 0}}, {{3, 1, 17, 2}, 1, {5, 7}},  {{5, 2, 9, 1}, 3, {1, 2}},
+        {{0, 0, 40, 3}, 3, {0, 0}}, {{39, 2, 1, 1}, 2, {99, 9}},
+    };
+    for (int width = 1; width <= 39; ++width)
+        for (int n : {1, 2})
+            cases.push_back({{1, 0, width, 3}, n, {3, 1}});
+    constexpr QRgb kUntouched = 0xFF123456;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "part " << c.part.x() << "," << c.part.y() << " " << c.part.width() << "x"
+                     << c.part.height() << ", n " << c.n << ", at " << c.at.x() << "," << c.at.y());
+        QImage out(130, 12, QImage::Format_RGB32);
+        out.fill(kUntouched);
+        rt::CopyBlocks(out, c.at, image, c.part, c.n);
+        const QRect blocks(c.at, c.part.size() * c.n);
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QPoint from(c.part.left() + (x - c.at.x()) / c.n,
+                                  c.part.top() + (y - c.at.y()) / c.n);
+                const QRgb want = blocks.contains(x, y) ? image.pixel(from) : kUntouched;
+                ASSERT_EQ(out.pixel(x, y), want) << x << ", " << y;
+            }
+    }
+}
+
 // The part of the image, each pixel an n x n block at the top-left of blocks, which grows only
 // when it is too small.
 TEST(Raster, CopyBlocksMakesEachPixelOfThePartABlock) {
@@ -1260,7 +1299,7 @@ struct RepaintRig {
 // fills the given rectangles with ink. After the steps Qt paints once more, and the window must
 // show the canvas.
 struct RepaintStep {
-    enum Kind { kDraw, kPainted, kExpose } kind;
+    enum Kind { kDraw, kPainted, kExpose, kHold, kRelease } kind;
     QRect rect;
     std::vector<QRect> paint;
 };
@@ -1273,6 +1312,12 @@ RepaintStep Painted() {
 }
 RepaintStep Expose(const QRect& part, std::vector<QRect> paint = {}) {
     return {RepaintStep::kExpose, part, std::move(paint)};
+}
+RepaintStep Hold() {
+    return {RepaintStep::kHold, {}, {}};
+}
+RepaintStep Release() {
+    return {RepaintStep::kRelease, {}, {}};
 }
 
 TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
@@ -1356,6 +1401,23 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          true,
          {Expose({0, 0, 5, 5}), Draw({30, 20, 10, 10})},
          {{30, 20, 10, 10}}},
+        {"while held, even the first change waits", true, {Hold(), Draw({2, 3, 4, 5})}, {}},
+        {"the release asks for the changes held, joined where they touch",
+         true,
+         {Hold(), Draw({0, 0, 4, 4}), Draw({4, 0, 4, 4}), Draw({20, 20, 2, 2}), Release()},
+         {{0, 0, 8, 4}, {20, 20, 2, 2}}},
+        {"what the release asked for is not asked again when Qt paints",
+         true,
+         {Hold(), Draw({0, 0, 4, 4}), Release(), Painted()},
+         {{0, 0, 4, 4}}},
+        {"after the release a change is asked for at once again",
+         true,
+         {Hold(), Release(), Draw({2, 3, 4, 5})},
+         {{2, 3, 4, 5}}},
+        {"a change asked for before the hold is not asked again at the release",
+         true,
+         {Draw({0, 0, 4, 4}), Hold(), Draw({10, 0, 4, 4}), Release()},
+         {{0, 0, 4, 4}, {10, 0, 4, 4}}},
     };
     constexpr QRgb kInkRgb = 0xFF102030, kPaperRgb = 0xFF3C5A78;
     QImage paper(kWhole.size(), QImage::Format_RGB32);
@@ -1381,6 +1443,12 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
                     rig.Expose(step.rect, drawing);
                     break;
                 }
+                case RepaintStep::kHold:
+                    rig.repaint.Hold();
+                    break;
+                case RepaintStep::kRelease:
+                    rig.repaint.Release();
+                    break;
             }
         }
         EXPECT_EQ(rig.asked, c.asked);

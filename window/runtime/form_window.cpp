@@ -44,7 +44,9 @@ bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
         if (code != 0) {
+            form_.repaint.Hold();
             form_.form.KeyDown(code);
+            form_.repaint.Release();
             form_.Handled();
         }
         return true;
@@ -112,8 +114,29 @@ int WholeRatio(const QTransform& toDevice) {
 
 }  // namespace
 
+bool Surface::CopyToStore(const QRegion& region) {
+    // Qt points the surface's painting at the window's image, which lies offset from it.
+    QPoint offset;
+    QPaintDevice* const device = redirected(&offset);
+    if (!device || sharedPainter() || device->devType() != QInternal::Image) return false;
+    QImage& store = *static_cast<QImage*>(device);
+    const qreal ratio = store.devicePixelRatio();
+    const int n = static_cast<int>(ratio);
+    const bool opaque = store.format() == QImage::Format_RGB32 ||
+                        store.format() == QImage::Format_ARGB32_Premultiplied;
+    if (n < 1 || n != ratio || !opaque) return false;
+    for (const QRect& part : region)
+        if (!store.rect().contains(QRect((part.topLeft() - offset) * n, part.size() * n)))
+            return false;
+    for (const QRect& part : region)
+        CopyBlocks(store, (part.topLeft() - offset) * n, form_.canvas, part, n);
+    return true;
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     form_.repaint.Painted();
+    // A painter and its drawing of an image cost many times the copy of a move's cells.
+    if (CopyToStore(event->region())) return;
     QPainter painter(this);
     // At a whole device pixel ratio above 1, strips of blocks made here are copied as they are:
     // Qt's scaling of the canvas costs several times as much per device pixel.

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -35,19 +39,94 @@ bool Within(const QImage& image, const QRect& r) {
     return image.depth() == 32 && (r.isEmpty() || image.rect().contains(r));
 }
 
-// Each pixel of a row n times over. Ratio 2, the usual one, has a loop of its own that the
-// compiler turns into vector code.
+// Each pixel of a row n times over.
 void Spread(QRgb* out, const QRgb* in, int width, int n) {
-    if (n == 2) {
-        for (int x = 0; x < width; ++x) {
-            out[2 * x] = in[x];
-            out[2 * x + 1] = in[x];
-        }
-        return;
-    }
     for (int x = 0; x < width; ++x)
         std::fill_n(out + x * n, n, in[x]);
 }
+
+// Each pixel of a row as a 2 x 2 block, into two rows at once, four pixels at a time: ratio 2 is
+// the usual one, and the compiler's own loop with a copy of the first row into the second costs
+// a third more.
+void SpreadTwice(QRgb* top, QRgb* below, const QRgb* in, int width) {
+    int x = 0;
+#if defined(__x86_64__)
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i low = _mm_unpacklo_epi32(four, four);
+        const __m128i high = _mm_unpackhi_epi32(four, four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + 2 * x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(top + 2 * x + 4), high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + 2 * x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + 2 * x + 4), high);
+    }
+#endif
+    for (; x < width; ++x)
+        top[2 * x] = top[2 * x + 1] = below[2 * x] = below[2 * x + 1] = in[x];
+}
+
+#if defined(__x86_64__)
+// Sixteen pixels of a row as 2 x 2 blocks, with AVX2.
+__attribute__((target("avx2"), always_inline)) inline void SpreadSixteen(QRgb* top, QRgb* below,
+                                                                         const QRgb* in) {
+    const __m256i low = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i high = _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7);
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 8));
+    const __m256i blocks[4] = {
+        _mm256_permutevar8x32_epi32(a, low), _mm256_permutevar8x32_epi32(a, high),
+        _mm256_permutevar8x32_epi32(b, low), _mm256_permutevar8x32_epi32(b, high)};
+    for (int k = 0; k < 4; ++k) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(top) + k, blocks[k]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(below) + k, blocks[k]);
+    }
+}
+
+// The rows of an area as 2 x 2 blocks, sixteen pixels at a time, where the processor has AVX2
+// and the rows are as wide, for less than half the cost: the last sixteen of a row overlap those
+// before them, which costs less than a rest of its own.
+__attribute__((target("avx2"))) void SpreadTwiceWide(uchar* out, qsizetype stride, const uchar* in,
+                                                     qsizetype fromStride, int width, int rows) {
+    for (int y = 0; y < rows; ++y, out += 2 * stride, in += fromStride) {
+        const auto* from = reinterpret_cast<const QRgb*>(in);
+        auto* top = reinterpret_cast<QRgb*>(out);
+        auto* below = reinterpret_cast<QRgb*>(out + stride);
+        const int last = width - 16;
+        if (width % 16 != 0) SpreadSixteen(top + 2 * last, below + 2 * last, from + last);
+        for (int left = width; left >= 16; left -= 16, from += 16, top += 32, below += 32)
+            SpreadSixteen(top, below, from);
+    }
+}
+
+// 32 pixels, with AVX2.
+__attribute__((target("avx2"), always_inline)) inline void CopyThirtyTwo(uchar* out,
+                                                                         const uchar* in) {
+    const auto* const from = reinterpret_cast<const __m256i*>(in);
+    const __m256i four[4] = {_mm256_loadu_si256(from), _mm256_loadu_si256(from + 1),
+                             _mm256_loadu_si256(from + 2), _mm256_loadu_si256(from + 3)};
+    for (int k = 0; k < 4; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + k, four[k]);
+}
+
+// Rows of 32 pixels or more with AVX2, 32 pixels a step, the last 32 of a row overlapping those
+// before them: the C library's memcpy costs half as much again for rows as long as a move's.
+__attribute__((target("avx2"))) void CopyWideRows(uchar* out, qsizetype stride, const uchar* in,
+                                                  qsizetype fromStride, int width, int rows) {
+    constexpr int kStep = 32 * sizeof(QRgb);
+    const int bytes = width * static_cast<int>(sizeof(QRgb)), last = bytes - kStep;
+    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+        if (bytes % kStep != 0) CopyThirtyTwo(out + last, in + last);
+        for (int at = 0; at + kStep <= bytes; at += kStep)
+            CopyThirtyTwo(out + at, in + at);
+    }
+}
+
+// Asked while statics are made, which may come before the compiler's own look at the processor.
+const bool kWide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
 // or memcmp costs more than the work: `chunks` eight-pixel moves and one more ending the row,
@@ -74,6 +153,52 @@ int CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype from
         std::memcpy(out + last, in + last, kChunk);
     }
     return first;
+}
+
+using CopyRows = int (*)(uchar*, qsizetype, const uchar*, qsizetype, int, int);
+constexpr std::array<CopyRows, 4> kNarrowRows = {CopyNarrowRows<0>, CopyNarrowRows<1>,
+                                                 CopyNarrowRows<2>, CopyNarrowRows<3>};
+
+#if defined(__x86_64__)
+// The same with AVX2, where each eight-pixel copy or comparison is one move, which the compiler's
+// memcpy makes two: a block's row costs little more than half as much.
+template <int chunks>
+__attribute__((target("avx2"))) int CopyNarrowRowsWide(uchar* out, qsizetype stride,
+                                                       const uchar* in, qsizetype fromStride,
+                                                       int width, int rows) {
+    const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - sizeof(__m256i);
+    int y = 0;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
+        __m256i same =
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + last)),
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last)));
+        for (int c = 0; c < chunks; ++c)
+            same = _mm256_and_si256(
+                same,
+                _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(out) + c),
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + c)));
+        if (_mm256_movemask_epi8(same) != -1) break;
+    }
+    const int first = y;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
+        for (int c = 0; c < chunks; ++c)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + c,
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + c));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last)));
+    }
+    return first;
+}
+constexpr std::array<CopyRows, 4> kNarrowRowsWide = {CopyNarrowRowsWide<0>, CopyNarrowRowsWide<1>,
+                                                     CopyNarrowRowsWide<2>, CopyNarrowRowsWide<3>};
+#endif
+
+// Where two rectangles meet, without the call into Qt that QRect's operator& costs each picture.
+QRect Meet(const QRect& a, const QRect& b) {
+    const int left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+    const int top = std::max(a.top(), b.top()), bottom = std::min(a.bottom(), b.bottom());
+    return left <= right && top <= bottom ? QRect(QPoint(left, top), QPoint(right, bottom))
+                                          : QRect();
 }
 
 }  // namespace
@@ -165,7 +290,7 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
     Q_ASSERT(Within(image, clip) && picture.depth() == 32);
-    const QRect area = QRect(left, top, picture.width(), picture.height()) & clip;
+    const QRect area = Meet(QRect(left, top, picture.width(), picture.height()), clip);
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const uchar* const from = picture.constBits();
@@ -177,9 +302,12 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
-        int (*const copy)(uchar*, qsizetype, const uchar*, qsizetype, int, int) =
-            std::array{CopyNarrowRows<0>, CopyNarrowRows<1>, CopyNarrowRows<2>,
-                       CopyNarrowRows<3>}[(area.width() - 1) / 8];
+        const int chunks = (area.width() - 1) / 8;
+#if defined(__x86_64__)
+        const CopyRows copy = kWide ? kNarrowRowsWide[chunks] : kNarrowRows[chunks];
+#else
+        const CopyRows copy = kNarrowRows[chunks];
+#endif
         first += copy(out, stride, in, fromStride, area.width(), area.height());
         return Box(area.left(), first, area.right(), area.bottom());
     }
@@ -205,25 +333,47 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     return Box(area.left(), first, area.right(), area.bottom());
 }
 
+void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect& part, int n) {
+    Q_ASSERT(Within(image, part) && n >= 1 && out.depth() == 32 &&
+             (part.isEmpty() || out.rect().contains(QRect(at, part.size() * n))));
+    const qsizetype stride = out.bytesPerLine(), fromStride = image.bytesPerLine();
+    uchar* to = out.bits() + at.y() * stride + at.x() * sizeof(QRgb);
+    const uchar* from = image.constBits() + part.top() * fromStride + part.left() * sizeof(QRgb);
+    const int width = part.width(), rows = part.height();
+    const std::size_t bytes = static_cast<std::size_t>(width) * n * sizeof(QRgb);
+    const auto in = [&from] { return reinterpret_cast<const QRgb*>(from); };
+    const auto row = [&to](qsizetype offset) { return reinterpret_cast<QRgb*>(to + offset); };
+    // A loop of its own for each usual ratio: a choice made for every row costs a part of it.
+    if (n == 1) {
+#if defined(__x86_64__)
+        if (kWide && width >= 32) return CopyWideRows(to, stride, from, fromStride, width, rows);
+#endif
+        for (int y = 0; y < rows; ++y, from += fromStride, to += stride)
+            std::memcpy(to, from, bytes);
+        return;
+    }
+    if (n == 2) {
+#if defined(__x86_64__)
+        if (kWide && width >= 16) return SpreadTwiceWide(to, stride, from, fromStride, width, rows);
+#endif
+        for (int y = 0; y < rows; ++y, from += fromStride, to += 2 * stride)
+            SpreadTwice(row(0), row(stride), in(), width);
+        return;
+    }
+    for (int y = 0; y < rows; ++y, from += fromStride, to += n * stride) {
+        Spread(row(0), in(), width, n);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(row(k * stride), to, bytes);
+    }
+}
+
 void CopyBlocks(QImage& blocks, const QImage& image, const QRect& part, int n) {
-    Q_ASSERT(Within(image, part) && n >= 1);
     const int width = part.width() * n, height = part.height() * n;
     if (blocks.width() < width || blocks.height() < height)
         blocks = QImage(std::max(width, blocks.width()), std::max(height, blocks.height()),
                         QImage::Format_RGB32);
     blocks.setDevicePixelRatio(n);
-    uchar* const out = blocks.bits();
-    const qsizetype stride = blocks.bytesPerLine();
-    const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const uchar* const from = image.constBits();
-    const qsizetype fromStride = image.bytesPerLine();
-    for (int y = 0; y < part.height(); ++y) {
-        const QRgb* const in = Row(from, fromStride, part.top() + y) + part.left();
-        QRgb* const first = Row(out, stride, y * n);
-        Spread(first, in, part.width(), n);
-        for (int k = 1; k < n; ++k)
-            std::memcpy(Row(out, stride, y * n + k), first, bytes);
-    }
+    CopyBlocks(blocks, QPoint(0, 0), image, part, n);
 }
 
 QRect Differences(const QImage& a, const QImage& b, const QRect& area) {

@@ -29,6 +29,9 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 // when the picture lay there already, as a tile drawn again where it shows does.
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
+// Copies the part of the image into out with its top-left corner at the point, each of its
+// pixels an n x n block of out's pixels (n >= 1); the blocks lie within out.
+void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect& part, int n);
 // Makes the part of the image, each of its pixels an n x n block (n >= 1), the top-left of
 // blocks, whose device pixel ratio becomes n; blocks becomes an RGB32 image large enough when it
 // is too small for the part.

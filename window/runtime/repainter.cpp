@@ -17,17 +17,36 @@ constexpr std::size_t kMostApart = 16;
 // How far ahead a drawing is looked for when the drawing of two Paints parts ways.
 constexpr std::size_t kLookAhead = 32;
 
-// Adds the rectangle to rectangles none of which touch, joining it with each it touches, corners
-// included, until none does. Returns what it became; empty when one of them already holds it.
+// QRect's own tests and union are calls into Qt, which cost more than the rest of a drawing
+// call's bookkeeping; these compare the corners of rectangles that are not empty.
+bool Holds(const QRect& outer, const QRect& inner) {
+    return outer.left() <= inner.left() && inner.right() <= outer.right() &&
+           outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+}
+
+// Whether two rectangles overlap or lie side by side, edge or corner.
+bool Touch(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() + 1 && b.left() <= a.right() + 1 && a.top() <= b.bottom() + 1 &&
+           b.top() <= a.bottom() + 1;
+}
+
+QRect Union(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Adds the rectangle, not empty, to rectangles none of which touch, joining it with each it
+// touches, corners included, until none does. Returns what it became; empty when one of them
+// already holds it.
 QRect Join(std::vector<QRect>& rects, const QRect& rect) {
     for (const QRect& kept : rects)
-        if (kept.contains(rect)) return QRect();
+        if (Holds(kept, rect)) return QRect();
     QRect joined = rect;
     for (bool grew = true; grew;) {
         grew = false;
         for (auto it = rects.begin(); it != rects.end();) {
-            if (it->adjusted(-1, -1, 1, 1).intersects(joined)) {
-                joined |= *it;
+            if (Touch(*it, joined)) {
+                joined = Union(joined, *it);
                 it = rects.erase(it);
                 grew = true;
             } else {
@@ -163,7 +182,7 @@ void Repainter::Draw(const Drawing& drawing) {
 void Repainter::Drew(const QRect& changed) {
     if (changed.isEmpty()) return;
     const QRect joined = Join(asked_, changed);
-    if (joined.isEmpty() || !first_.isEmpty()) return;
+    if (joined.isEmpty() || !first_.isEmpty() || held_) return;
     first_ = joined;
     update_(joined);
 }
@@ -181,6 +200,11 @@ void Repainter::HandOver() {
         if (changed != first_) update_(changed);
     first_ = QRect();
     asked_.clear();
+}
+
+void Repainter::Release() {
+    held_ = false;
+    HandOver();
 }
 
 void Repainter::Painted() {

@@ -63,6 +63,10 @@ public:
     void Draw(const Drawing& drawing);
     // Qt is about to paint: asks for the changes not yet asked for.
     void HandOver();
+    // While a handler runs whose end is known, such as a key's, its first change waits with the
+    // rest; Release asks for them all, joined, once it has finished.
+    void Hold() { held_ = true; }
+    void Release();
     // Qt has painted the surface: what was asked for shows.
     void Painted();
     // The system uncovered a part of the canvas: paint runs, and where the part is rebuilt reset
@@ -88,6 +92,7 @@ private:
     std::vector<StdPicture> listedPictures_, keptPictures_;
     std::vector<QRect> stale_;
     bool exposing_ = false;
+    bool held_ = false;
     bool shown_ = false;  // the surface has been painted at least once
 };
 
