@@ -263,4 +263,49 @@ TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
     }
 }
 
+// A tick that finds the piece blocked draws it again where it lies, and the tick that fixes it
+// draws every block of the well again: neither repaints a block that shows already. The fix
+// repaints only the new piece at the top, the preview where the next pieces lie and the
+// counters that changed.
+TEST_F(RepaintTest, APieceComingToRestRepaintsNoBlockThatShowsAlready) {
+    rt::FeedRandom({Draw(1), Draw(2), Draw(3), Draw(4)});
+    form->Start();
+    SetBoard({
+        "#.#.#.#.##",
+        "##.##.##.#",
+        "#########.",
+    });
+    form->native().Expose();
+    QCoreApplication::processEvents();
+    QRegion blocks;
+    for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if (form->Board(c, r) != 0) blocks += CellRect(c, r);
+
+    QRegion painted;
+    for (int ticks = 0; form->Landed == kFalling; ++ticks) {
+        ASSERT_LT(ticks, 20) << "the piece never came to rest";
+        PaintLog log(SurfaceWidget());
+        form->Tick();
+        QCoreApplication::processEvents();
+        painted = log.painted[SurfaceWidget()];
+    }
+    EXPECT_EQ(painted, QRegion()) << "the tick that found the piece blocked repainted";
+
+    PaintLog log(SurfaceWidget());
+    form->Tick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->Pieces, 2) << "the piece was not fixed";
+    QRegion newPiece;
+    for (int i = 1; i <= 4; ++i)
+        if (form->CellY(i) > 0) newPiece += CellRect(form->CellX(i), form->CellY(i));
+    // The preview, and the new piece's cells, which touch and so repaint as their box.
+    QRegion allowed = QRegion(283, 27, 115, 115) + newPiece.boundingRect();
+    for (rt::Label* label : {&form->Label4, &form->Label8})
+        allowed += label->native().label->geometry();
+    const QRegion surface = log.painted[SurfaceWidget()];
+    EXPECT_EQ(surface & blocks, QRegion()) << "repainted blocks that showed already";
+    EXPECT_EQ(surface - allowed, QRegion()) << "repainted beyond what the fix changed";
+}
+
 }  // namespace

@@ -995,6 +995,53 @@ TEST(Raster, AFillOfLongRowsWritesExactlyItsRows) {
     }
 }
 
+// A fill over pixels mostly of its colour already, as the preview cleared where the last piece
+// lay: it returns the area's rows from the first to the last that held a pixel not yet of its
+// colour, and leaves every pixel of the area of its colour. Rows as long as the well's, short
+// ones and a single column take their own ways.
+TEST(Raster, AFillReturnsTheRowsItChanged) {
+    constexpr QRgb kInkRgb = 0xFF000000, kOtherRgb = 0xFF3060A0;
+    const struct {
+        const char* name;
+        std::vector<QPoint>
+            differ;  // not yet of the colour; a column below 0 counts from the right
+        QRect area;  // filled; a width below 1 reaches the right edge
+        QRect box;   // returned; likewise
+    } cases[] = {
+        {"all of its colour already", {}, {0, 0, 0, 6}, {}},
+        {"one pixel", {{3, 2}}, {0, 0, 0, 6}, {0, 2, 0, 1}},
+        {"the last pixel of a row", {{-1, 4}}, {0, 0, 0, 6}, {0, 4, 0, 1}},
+        {"the first pixel of the first row", {{0, 0}}, {0, 0, 0, 6}, {0, 0, 0, 1}},
+        {"a cell in the middle", {{4, 1}, {6, 3}}, {0, 0, 0, 6}, {0, 1, 0, 3}},
+        {"the first and the last row", {{1, 0}, {2, 5}}, {0, 0, 0, 6}, {0, 0, 0, 6}},
+        {"outside the area only", {{0, 2}, {2, 0}}, {1, 1, 0, 5}, {}},
+        {"inside and outside the area", {{0, 2}, {3, 3}}, {1, 1, 0, 5}, {1, 3, 0, 1}},
+        {"in a single column", {{2, 1}, {2, 4}, {3, 2}}, {2, 0, 1, 6}, {2, 1, 1, 4}},
+    };
+    for (const int width : {7, 12, 100})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " pixels wide, " + c.name);
+            const auto reach = [width](QRect r) {
+                if (r.width() < 1 && !r.isNull()) r.setRight(width - 1);
+                if (r.left() < 0) r.moveLeft(width + r.left());
+                return r;
+            };
+            QImage image(width, 6, QImage::Format_RGB32);
+            image.fill(kInkRgb);
+            for (const QPoint& p : c.differ)
+                image.setPixel(p.x() < 0 ? width + p.x() : p.x(), p.y(), kOtherRgb);
+            QImage filled = image.copy();
+            const QRect area = reach(c.area);
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    filled.setPixel(x, y, kInkRgb);
+            EXPECT_EQ(rt::FillRect(image, image.rect(), area.left(), area.top(), area.right(),
+                                   area.bottom(), kInkRgb),
+                      reach(c.box));
+            EXPECT_EQ(image, filled);
+        }
+}
+
 // A picture with an alpha channel is copied opaque: each pixel keeps its colour, whatever its
 // alpha, and loses nothing of the colour to premultiplication.
 TEST(Raster, APictureWithAlphaIsCopiedOpaqueInItsOwnColours) {
@@ -1046,6 +1093,58 @@ TEST(Raster, AnOpaquePictureOfAnyWidthLandsPixelForPixel) {
             EXPECT_EQ(wrong, 0);
         }
     }
+}
+
+// A picture drawn again where it lies, as a resting piece's tiles and the well's blocks are,
+// changes nothing and asks for no repaint; where some of its rows differ it returns its rows from
+// the first that differs on, and leaves every pixel as a plain copy would. Each width
+// and format takes its own way through the copy.
+TEST(Raster, APictureReturnsOnlyTheRowsItChanged) {
+    const struct {
+        const char* name;
+        // Pixels of the picture's place that are not the picture's; a column below 0 counts from
+        // the right.
+        std::vector<QPoint> differ;
+        int firstRow;  // of those returned, in the picture's own rows
+        int rows;
+    } cases[] = {
+        {"lying there already", {}, 0, 0},
+        {"one pixel differs", {{2, 3}}, 3, 2},
+        {"the last pixel of a row differs", {{-1, 1}}, 1, 4},
+        {"the last row differs", {{0, 4}}, 4, 1},
+        {"the first and the last row differ", {{0, 0}, {-1, 4}}, 0, 5},
+        {"two rows in the middle differ", {{1, 2}, {-2, 3}}, 2, 3},
+    };
+    for (const int width : {3, 8, 12, 23, 32, 40})
+        for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+            QImage picture(width, 5, format);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < width; ++x)
+                    picture.setPixel(x, y, 0xFF400000u | static_cast<QRgb>(x + 64 * y));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::to_string(width) + " pixels wide, " +
+                             (format == QImage::Format_RGB32 ? "opaque, " : "with alpha, ") +
+                             c.name);
+                constexpr int kLeft = 2, kTop = 1;
+                QImage image(width + 4, 7, QImage::Format_RGB32);
+                image.fill(0xFF00FF00u);
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < width; ++x)
+                        image.setPixel(kLeft + x, kTop + y, picture.pixel(x, y));
+                for (const QPoint& p : c.differ) {
+                    const QPoint at(kLeft + (p.x() < 0 ? width + p.x() : p.x()), kTop + p.y());
+                    image.setPixel(at, ~image.pixel(at) | 0xFF000000u);
+                }
+                QImage copied = image.copy();
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < width; ++x)
+                        copied.setPixel(kLeft + x, kTop + y, picture.pixel(x, y));
+                const QRect returned =
+                    c.rows == 0 ? QRect() : QRect(kLeft, kTop + c.firstRow, width, c.rows);
+                EXPECT_EQ(rt::CopyPicture(image, image.rect(), picture, kLeft, kTop), returned);
+                EXPECT_EQ(image, copied);
+            }
+        }
 }
 
 TEST(Raster, DifferencesGivesTheBoxOfThePixelsThatDifferInTheArea) {
@@ -1756,6 +1855,55 @@ TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
         ASSERT_EQ(shown->size(), reference.size()) << c.caption;
         if (!shown->size().isEmpty()) {
             EXPECT_EQ(drawn(shown), drawn(&reference)) << c.caption;
+        }
+    }
+}
+
+// A label lays its caption out once and draws it from that layout: its size and its pixels are
+// those Qt's own label gives the same text in the same font, at every device pixel ratio, over a
+// background that the text's edges blend into, and after the text has changed.
+TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
+    const std::optional<rt::Font> fonts[] = {
+        rt::Font{"Times New Roman", 18, true},
+        rt::Font{"Times New Roman", 18, false},
+        rt::Font{"Times New Roman", 9, false},
+        std::nullopt,
+    };
+    const char* const captions[] = {
+        "0",        "7",        "50",      "450",    "1234567890", "-2147483648", "11", "级别",
+        "出现块数", "所得分数", "级别 12", "Label2", "",           "1",
+    };
+    TestForm form(600, 450);
+    for (const auto& font : fonts) {
+        rt::Label label(form);
+        if (font) label.Font = *font;
+        label.ForeColor = 0xC00000;
+        for (const char* caption : captions) {
+            label.Caption = caption;
+            QLabel* shown = label.native().label;
+            SCOPED_TRACE(std::string(caption) + " in " + shown->font().toString().toStdString());
+            QLabel reference;
+            reference.setAttribute(Qt::WA_TranslucentBackground);
+            reference.setTextFormat(Qt::PlainText);
+            reference.setFont(shown->font());
+            reference.setPalette(shown->palette());
+            // Qt sizes a label that has never been given a text otherwise than one given "".
+            reference.setText("-");
+            reference.setText(QString::fromUtf8(caption));
+            reference.adjustSize();
+            ASSERT_EQ(shown->size(), reference.size());
+            if (shown->size().isEmpty()) continue;
+            for (const qreal ratio : {1.0, 2.0, 1.5}) {
+                SCOPED_TRACE(ratio);
+                const auto drawn = [ratio](QLabel* l) {
+                    QImage image(QSize(l->width() * 2, l->height() * 2), QImage::Format_RGB32);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(0x3060A0);
+                    l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return image;
+                };
+                EXPECT_TRUE(drawn(shown) == drawn(&reference));
+            }
         }
     }
 }

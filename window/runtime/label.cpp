@@ -4,10 +4,14 @@
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QFontInfo>
+#include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "window/runtime/accessible.h"
@@ -59,11 +63,55 @@ QFont LabelFont(const rt::Font& f, const QString& text) {
     return font;
 }
 
+// A label that lays its caption out once for each text and font it is given, and draws it from
+// that layout: Qt's label lays the text out again to size itself and on every paint, also when a
+// change of the label below repaints the part they share. The size and the pixels are those Qt's
+// label gives a plain text aligned to the left and centred upright.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
+
+    // Lays out the text in the font and takes the size of the text.
+    void Fit() {
+        // Qt sizes a label without text by rules of its own, which cost nothing to ask.
+        if (text().isEmpty()) {
+            layout_.reset();
+            adjustSize();
+            return;
+        }
+        layout_.emplace(text(), font(), this);
+        QTextOption option(Qt::AlignLeft);
+        option.setTextDirection(Qt::LeftToRight);
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        layout_->beginLayout();
+        QTextLine line = layout_->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout_->endLayout();
+        height_ = line.ascent() + line.descent();
+        resize(static_cast<int>(std::ceil(line.naturalTextWidth())),
+               static_cast<int>(std::ceil(height_)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!layout_ || text().isEmpty()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        layout_->lineAt(0).draw(&painter, QPointF(0, (height() - height_) / 2));
+    }
+
+private:
+    std::optional<QTextLayout> layout_;
+    qreal height_ = 0;  // of the line, its ascent and descent
+};
+
 // Gives the label the font its text needs, and its size.
 void Fit(QLabel* label, const rt::Font& f) {
     const QFont font = LabelFont(f, label->text());
     if (font != label->font()) label->setFont(font);
-    label->adjustSize();
+    static_cast<CaptionLabel*>(label)->Fit();
 }
 
 // The label whose caption names this one, if any.
@@ -108,7 +156,7 @@ Label::Label(Form& form)
                   native_->label->setText(text);
                   // A label given no font keeps Qt's.
                   if (native_->font.name.empty())
-                      native_->label->adjustSize();
+                      static_cast<CaptionLabel*>(native_->label)->Fit();
                   else
                       Fit(native_->label, native_->font);
                   native_->fitted = true;
@@ -135,7 +183,7 @@ Label::Label(Form& form)
       Width([this] { return native_->label->width() * TwipsPerPixel; }),
       Height([this] { return native_->label->height() * TwipsPerPixel; }),
       native_(std::make_unique<Native>()) {
-    QLabel* label = new QLabel(form.native().surface);
+    QLabel* label = new CaptionLabel(form.native().surface);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);

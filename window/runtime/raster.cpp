@@ -24,6 +24,12 @@ const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
 }
 
+// The box from the first corner to the second, both included; the empty rectangle when it holds
+// no pixel.
+QRect Box(int left, int top, int right, int bottom) {
+    return right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The width from which a row is filled by wmemset, whose call costs more than a short row.
 constexpr int kWideFill = 64;
 static_assert(sizeof(wchar_t) == sizeof(QRgb));
@@ -123,39 +129,65 @@ const bool kWide = [] {
 #endif
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
-// costs more than the copy: `chunks` eight-pixel copies and one more ending the row, overlapping
-// the one before it, each a few vector moves of a size known here.
+// or memcmp costs more than the work: `chunks` eight-pixel moves and one more ending the row,
+// overlapping the one before it, each a few vector moves of a size known here. The rows that
+// hold the picture's already are passed over up to the first that does not, from which on every
+// row is copied: a tile is drawn either where it shows or over another. Returns that first row,
+// or `rows` when there is none.
 template <int chunks>
-void CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fromStride, int width,
-                    int rows) {
+int CopyNarrowRows(uchar* out, qsizetype stride, const uchar* in, qsizetype fromStride, int width,
+                   int rows) {
     constexpr std::size_t kChunk = 8 * sizeof(QRgb);
     const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - kChunk;
-    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+    int y = 0;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
+        bool same = std::memcmp(out + last, in + last, kChunk) == 0;
+        for (int c = 0; c < chunks && same; ++c)
+            same = std::memcmp(out + c * kChunk, in + c * kChunk, kChunk) == 0;
+        if (!same) break;
+    }
+    const int first = y;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
         for (int c = 0; c < chunks; ++c)
             std::memcpy(out + c * kChunk, in + c * kChunk, kChunk);
         std::memcpy(out + last, in + last, kChunk);
     }
+    return first;
 }
 
-using CopyRows = void (*)(uchar*, qsizetype, const uchar*, qsizetype, int, int);
+using CopyRows = int (*)(uchar*, qsizetype, const uchar*, qsizetype, int, int);
 constexpr std::array<CopyRows, 4> kNarrowRows = {CopyNarrowRows<0>, CopyNarrowRows<1>,
                                                  CopyNarrowRows<2>, CopyNarrowRows<3>};
 
 #if defined(__x86_64__)
-// The same with AVX2, where each eight-pixel copy is one move, which the compiler's memcpy makes
-// two: a block's row costs little more than half as much.
+// The same with AVX2, where each eight-pixel copy or comparison is one move, which the compiler's
+// memcpy makes two: a block's row costs little more than half as much.
 template <int chunks>
-__attribute__((target("avx2"))) void CopyNarrowRowsWide(uchar* out, qsizetype stride,
-                                                        const uchar* in, qsizetype fromStride,
-                                                        int width, int rows) {
+__attribute__((target("avx2"))) int CopyNarrowRowsWide(uchar* out, qsizetype stride,
+                                                       const uchar* in, qsizetype fromStride,
+                                                       int width, int rows) {
     const std::size_t last = static_cast<std::size_t>(width) * sizeof(QRgb) - sizeof(__m256i);
-    for (int y = 0; y < rows; ++y, out += stride, in += fromStride) {
+    int y = 0;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
+        __m256i same =
+            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + last)),
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last)));
+        for (int c = 0; c < chunks; ++c)
+            same = _mm256_and_si256(
+                same,
+                _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(out) + c),
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + c)));
+        if (_mm256_movemask_epi8(same) != -1) break;
+    }
+    const int first = y;
+    for (; y < rows; ++y, out += stride, in += fromStride) {
         for (int c = 0; c < chunks; ++c)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out) + c,
                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in) + c));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + last)));
     }
+    return first;
 }
 constexpr std::array<CopyRows, 4> kNarrowRowsWide = {CopyNarrowRowsWide<0>, CopyNarrowRowsWide<1>,
                                                      CopyNarrowRowsWide<2>, CopyNarrowRowsWide<3>};
@@ -215,23 +247,45 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     if (area.isEmpty()) return QRect();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // The first and the last row that changed; none until one does.
+    int first = area.bottom() + 1, last = area.top() - 1;
+    const auto changed = [&](int y) {
+        first = std::min(first, y);
+        last = y;
+    };
     // The frame's upright lines are one pixel wide, where a row's fill costs many times a store.
     if (area.width() == 1) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            Row(bits, stride, y)[area.left()] = rgb;
-        return area;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb& pixel = Row(bits, stride, y)[area.left()];
+            if (pixel == rgb) continue;
+            pixel = rgb;
+            changed(y);
+        }
+        return Box(area.left(), first, area.right(), last);
     }
+    // Only the rows that hold a pixel not yet of the colour are stored and returned, so that the
+    // preview cleared for the next piece repaints only where the last one lay. A row once of the
+    // colour is what the next rows are compared with, a vector's width at a time; only the first
+    // is tested pixel by pixel.
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    const QRgb* filled = nullptr;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* const row = Row(bits, stride, y);
+        QRgb* const row = Row(bits, stride, y) + area.left();
+        const bool same = filled ? std::memcmp(row, filled, bytes) == 0
+                                 : std::all_of(row, row + area.width(),
+                                               [rgb](QRgb pixel) { return pixel == rgb; });
+        filled = row;
+        if (same) continue;
         // A long row, as the well's, goes to the C library's wide fill, which stores a vector's
         // width at a time where the compiler's loop stores a few pixels.
         if (area.width() >= kWideFill)
-            std::wmemset(reinterpret_cast<wchar_t*>(row + area.left()), static_cast<wchar_t>(rgb),
+            std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(rgb),
                          static_cast<std::size_t>(area.width()));
         else
-            std::fill(row + area.left(), row + area.right() + 1, rgb);
+            std::fill(row, row + area.width(), rgb);
+        changed(y);
     }
-    return area;
+    return Box(area.left(), first, area.right(), last);
 }
 
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
@@ -243,6 +297,7 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     const qsizetype stride = image.bytesPerLine(), fromStride = picture.bytesPerLine();
     // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
     const bool opaque = picture.format() == QImage::Format_RGB32;
+    int first = area.top();
     if (opaque && area.width() >= 8 && area.width() <= 32) {
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
@@ -253,21 +308,29 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
 #else
         const CopyRows copy = kNarrowRows[chunks];
 #endif
-        copy(out, stride, in, fromStride, area.width(), area.height());
-        return area;
+        first += copy(out, stride, in, fromStride, area.width(), area.height());
+        return Box(area.left(), first, area.right(), area.bottom());
     }
+    // As above: the rows that hold the picture's already are passed over up to the first that
+    // does not, and the rest are copied.
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    bool differ = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
         QRgb* const out = Row(bits, stride, y) + area.left();
         if (opaque) {
-            std::memcpy(out, in, bytes);
-            continue;
+            differ = differ || std::memcmp(out, in, bytes) != 0;
+            if (differ) std::memcpy(out, in, bytes);
+        } else {
+            for (int i = 0; i < area.width(); ++i) {
+                const QRgb pixel = in[i] | 0xFF000000u;
+                differ = differ || out[i] != pixel;
+                out[i] = pixel;
+            }
         }
-        for (int i = 0; i < area.width(); ++i)
-            out[i] = in[i] | 0xFF000000u;
+        if (!differ) first = y + 1;
     }
-    return area;
+    return Box(area.left(), first, area.right(), area.bottom());
 }
 
 void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect& part, int n) {

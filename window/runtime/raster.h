@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Drawing into an RGB32 image in pixels, clipped to a rectangle of the image: the raster under
 // Line, PaintPicture and the reset to the background. Each drawing call returns a rectangle of
-// the clip that holds every pixel it wrote, so that only that much is repainted; it is empty
-// when the call wrote nothing.
+// the clip that holds every pixel it changed, so that only that much is repainted; it is empty
+// when the call changed nothing.
 //
 // Every image is of a 32-bit format whose pixels are QRgb values (RGB32 or ARGB32), and every
 // clip, part and area lies within its image: the calls read and write there without checking,
@@ -19,12 +19,14 @@ namespace rt {
 // across or down just its pixels: a slanted line's box also holds pixels it passes by.
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb);
 // Fills columns left..right of rows top..bottom, both ends included; a backward range fills
-// nothing. Returns what it filled: that box cut to the clip.
+// nothing. Returns the rows of that box cut to the clip from the first to the last that held a
+// pixel not yet of the colour.
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
                QRgb rgb);
 // Copies the picture with its top-left corner at (left, top), pixel for pixel and opaque: an
 // RGB32 picture's pixels as they are, an ARGB32 one's with the alpha made full and the colour
-// kept. Returns the picture's place cut to the clip.
+// kept. Returns the picture's place cut to the clip, from the first row it changed down: nothing
+// when the picture lay there already, as a tile drawn again where it shows does.
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
 // Copies the part of the image into out with its top-left corner at the point, each of its
