@@ -123,8 +123,12 @@ __attribute__((target("avx2"))) void CopyWideRows(uchar* out, qsizetype stride, 
 
 // Asked while statics are made, which may come before the compiler's own look at the processor.
 const bool kWide = [] {
+#if defined(VARNEL_NO_AVX2)
+    return false;
+#else
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
+#endif
 }();
 #endif
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Which parts of a form's surface Qt must paint again, and the exposure that rebuilds a part.
 //
-// The first drawing call outside an exposure asks for the rectangle it changed at once; the
+// The first drawing call outside an exposure asks for the rectangle it changed at once, or,
+// within a handler that holds the asks, such as a key's, when the handler has finished; the
 // changes after it are handed over when Qt is about to paint, as each ask costs more than a
 // cell's pixels. Changes that touch, such as the cells of a piece erased and drawn again, are
 // asked for as one rectangle until Qt has painted them: painting and flushing cost most per

@@ -29,7 +29,10 @@ Timer::Timer(Form& form)
     QObject::connect(&native_->timer, &QTimer::timeout, form.native().window,
                      [this, &owner = form.native()] {
                          if (!Tick) return;
+                         // A step's changes are asked for together once it has finished.
+                         owner.repaint.Hold();
                          Tick();
+                         owner.repaint.Release();
                          owner.Handled();
                      });
 }
