@@ -1520,6 +1520,49 @@ TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
     }
 }
 
+// Before the first exposure the canvas holds the background and what was drawn since: the first
+// exposure draws again only what its Paint draws otherwise.
+TEST(Repainter, TheFirstExposureDrawsAgainOnlyWhatPaintDrawsOtherwise) {
+    const QRect kWhole(0, 0, 40, 30);
+    QImage paper(kWhole.size(), QImage::Format_RGB32);
+    paper.fill(0xFF3C5A78);
+    const rt::Drawing a = rt::Drawing::Fill(2, 2, 9, 9, 0xFF102030);
+    const rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
+    const rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
+    using Drawings = std::vector<rt::Drawing>;
+    const struct {
+        const char* name;
+        Drawings before;  // drawn before the first exposure
+        bool newBackground;
+        Drawings paint;  // drawn by the first exposure's Paint
+        std::vector<QRect> rebuilt;
+    } cases[] = {
+        {"the same drawing", {a, b}, false, {a, b}, {}},
+        {"a drawing more", {a}, false, {a, c}, {c.box}},
+        {"a drawing fewer", {a, b}, false, {a}, {b.box}},
+        {"a new background", {a}, true, {a}, {kWhole}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        RepaintRig rig(paper, false);
+        for (const rt::Drawing& d : t.before)
+            rig.repaint.Draw(d);
+        if (t.newBackground) {
+            rig.background.fill(0xFF00FF00);
+            rig.repaint.BackgroundChanged();
+        }
+        rig.Expose(kWhole, t.paint);
+        EXPECT_EQ(rig.rebuilt, t.rebuilt);
+        // All of it is asked for, as it has never been shown.
+        ASSERT_FALSE(rig.asked.empty());
+        EXPECT_EQ(rig.asked.back(), kWhole);
+        QImage model = rig.background.copy();
+        for (const rt::Drawing& d : t.paint)
+            d.Carry(model, kWhole);
+        EXPECT_TRUE(rig.canvas == model);
+    }
+}
+
 // Any mix of drawing, painting, exposures whole and in part, with Paint's drawing changing
 // between them, and new backgrounds: the canvas holds what a full rebuild would, and the window
 // shows it once Qt has painted.
@@ -1556,9 +1599,15 @@ TEST(Repainter, AnyHistoryLeavesTheCanvasAsAFullRebuildWould) {
         std::vector<rt::Drawing> scene;    // what Paint draws
         for (int i = 0; i < 4; ++i)
             scene.push_back(drawing());
-        // A window is first shown by an exposure of all of it.
+        // A window is first shown by an exposure of all of it, maybe after drawing.
         if (!shown) {
+            for (int i = below(4); i > 0; --i) {
+                const rt::Drawing d = drawing();
+                rig.repaint.Draw(d);
+                d.Carry(model, model.rect());
+            }
             rig.Expose(kWhole, scene);
+            model = rig.background.copy();
             for (const rt::Drawing& d : scene)
                 d.Carry(model, kWhole);
         }

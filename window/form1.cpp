@@ -28,9 +28,10 @@ constexpr int kLabelLeft = 4275;
 
 Form1::Form1() {
     Caption = "Varnel";
+    // The background before the size, so that the client area starts out showing it.
+    Picture = rt::LoadPicture(":/background.bmp");
     SetClientSize(6480, 7845);
     ForeColor = rt::vbBlack;
-    Picture = rt::LoadPicture(":/background.bmp");
     Icon = rt::LoadPicture(":/icon.png");
     for (const char* size : {"16x16", "48x48", "64x64", "128x128", "256x256"})
         AddIconSize(

@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t kMostApart = 16;
 // How far ahead a drawing is looked for when the drawing of two Paints parts ways.
 constexpr std::size_t kLookAhead = 32;
+// The most drawing calls listed before the first exposure; past them it is all rebuilt.
+constexpr std::size_t kMostListed = 4096;
 
 // QRect's own tests and union are calls into Qt, which cost more than the rest of a drawing
 // call's bookkeeping; these compare the corners of rectangles that are not empty.
@@ -162,21 +164,34 @@ void Repainter::Resized() {
     listed_.clear();
     listedPictures_.clear();
     stale_.clear();
+    listing_ = true;
 }
 
 void Repainter::BackgroundChanged() {
     stale_.assign(1, canvas_.rect());
+    listing_ = false;
 }
 
 void Repainter::Draw(const Drawing& drawing) {
     if (!exposing_) {
         Drew(drawing.Carry(canvas_, canvas_.rect()));
+        if (!listing_) return;
+        // Drawn over the background alone: the first exposure need not draw it again.
+        Keep(drawing, listed_, listedPictures_);
+        if (listed_.size() <= kMostListed) return;
+        listing_ = false;
+        stale_.assign(1, canvas_.rect());
         return;
     }
+    Keep(drawing, kept_, keptPictures_);
+}
+
+void Repainter::Keep(const Drawing& drawing, std::vector<Drawing>& into,
+                     std::vector<StdPicture>& pictures) {
     if (!Meet(drawing.box, canvas_.rect())) return;
-    kept_.push_back(drawing);
-    kept_.back().picture = nullptr;
-    if (drawing.picture) keptPictures_.push_back(*drawing.picture);
+    into.push_back(drawing);
+    into.back().picture = nullptr;
+    if (drawing.picture) pictures.push_back(*drawing.picture);
 }
 
 void Repainter::Drew(const QRect& changed) {
@@ -188,6 +203,7 @@ void Repainter::Drew(const QRect& changed) {
 }
 
 void Repainter::Unlisted() {
+    if (listing_) return;
     for (const QRect& changed : asked_)
         Gather(stale_, changed);
 }
@@ -220,6 +236,7 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
     HandOver();
     const QRect part = exposed & canvas_.rect();
     if (part.isEmpty()) return;
+    listing_ = false;
     kept_.clear();
     keptPictures_.clear();
     exposing_ = true;

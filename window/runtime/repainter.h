@@ -10,8 +10,9 @@
 //
 // An exposure runs Paint and makes its part hold the background with Paint's drawing over it.
 // Paint mostly draws again what the canvas already holds, so its drawing calls are kept rather
-// than carried out: the canvas is rebuilt only where they differ from the last Paint's, or where
-// drawing since then, or a new background, left it otherwise. The system keeps what the window
+// than carried out: the canvas is rebuilt only where they differ from the last Paint's (before
+// the first, from the drawing since the canvas was reset), or where drawing since then, or a new
+// background, left it otherwise. The system keeps what the window
 // showed, so of that only the pixels that came out different are asked for; all of the part
 // until the surface has been painted once.
 #pragma once
@@ -80,19 +81,24 @@ private:
     void Drew(const QRect& changed);
     // The changes asked for are no longer the last Paint's drawing.
     void Unlisted();
+    // Adds the drawing, where it reaches the canvas, to a list, and its picture to theirs.
+    void Keep(const Drawing& drawing, std::vector<Drawing>& into,
+              std::vector<StdPicture>& pictures);
 
     QImage& canvas_;
     Area update_;
     QImage before_;             // the parts rebuilt as they were, while an exposure runs
     std::vector<QRect> asked_;  // changed since Qt last painted, none touching
     QRect first_;               // the one asked for at once; empty when none is
-    // The last exposure's drawing; the canvas holds it over the background outside `stale_`.
+    // The last exposure's drawing, or until the first the drawing since the canvas was reset;
+    // the canvas holds it over the background outside `stale_`.
     std::vector<Drawing> listed_;
     std::vector<Drawing> kept_;  // the drawing of the Paint that runs
     // The pictures of each, held so that a picture equal to one listed is the same picture.
     std::vector<StdPicture> listedPictures_, keptPictures_;
     std::vector<QRect> stale_;
     bool exposing_ = false;
+    bool listing_ = false;  // no exposure since the canvas was reset: drawing goes on the list
     bool held_ = false;
     bool shown_ = false;  // the surface has been painted at least once
 };
