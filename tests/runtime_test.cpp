@@ -1457,15 +1457,24 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
     }
 }
 
+// A 40 x 30 canvas of paper and three drawings apart on it.
+struct Sketch {
+    QRect whole{0, 0, 40, 30};
+    QImage paper = [this] {
+        QImage image(whole.size(), QImage::Format_RGB32);
+        image.fill(0xFF3C5A78);
+        return image;
+    }();
+    rt::Drawing a = rt::Drawing::Fill(2, 2, 9, 9, 0xFF102030);
+    rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
+    rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
+};
+
 // An exposure rebuilds the canvas only where the drawing of its Paint differs from the last
 // exposure's, where drawing since has changed it, or everywhere after a new background.
 TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
-    const QRect kWhole(0, 0, 40, 30);
-    QImage paper(kWhole.size(), QImage::Format_RGB32);
-    paper.fill(0xFF3C5A78);
-    const rt::Drawing a = rt::Drawing::Fill(2, 2, 9, 9, 0xFF102030);
-    const rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
-    const rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
+    const Sketch sketch;
+    const auto& [kWhole, paper, a, b, c] = sketch;
     const rt::Drawing b2 = rt::Drawing::Line(20, 3, 30, 12, 0xFF808080);
     const rt::Drawing edge = rt::Drawing::Fill(35, -5, 45, 5, 0xFFFFFFFF);
     using Drawings = std::vector<rt::Drawing>;
@@ -1523,12 +1532,8 @@ TEST(Repainter, RebuildsOnlyWhatTheLastPaintDidNotLeave) {
 // Before the first exposure the canvas holds the background and what was drawn since: the first
 // exposure draws again only what its Paint draws otherwise.
 TEST(Repainter, TheFirstExposureDrawsAgainOnlyWhatPaintDrawsOtherwise) {
-    const QRect kWhole(0, 0, 40, 30);
-    QImage paper(kWhole.size(), QImage::Format_RGB32);
-    paper.fill(0xFF3C5A78);
-    const rt::Drawing a = rt::Drawing::Fill(2, 2, 9, 9, 0xFF102030);
-    const rt::Drawing b = rt::Drawing::Line(20, 3, 30, 12, 0xFFFFFFFF);
-    const rt::Drawing c = rt::Drawing::Fill(30, 20, 35, 25, 0xFF102030);
+    const Sketch sketch;
+    const auto& [kWhole, paper, a, b, c] = sketch;
     using Drawings = std::vector<rt::Drawing>;
     const struct {
         const char* name;

@@ -24,12 +24,6 @@ const QRgb* Row(const uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
 }
 
-// The box from the first corner to the second, both included; the empty rectangle when it holds
-// no pixel.
-QRect Box(int left, int top, int right, int bottom) {
-    return right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // The width from which a row is filled by wmemset, whose call costs more than a short row.
 constexpr int kWideFill = 64;
 static_assert(sizeof(wchar_t) == sizeof(QRgb));
@@ -207,6 +201,10 @@ QRect Meet(const QRect& a, const QRect& b) {
 
 }  // namespace
 
+QRect Box(int left, int top, int right, int bottom) {
+    return right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2, QRgb rgb) {
     // Straight across or down, the line is a one-pixel box without its last pixel.
     if (y1 == y2 && x1 != x2)
@@ -217,9 +215,8 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
                        : FillRect(image, clip, x1, y2 + 1, x1, y1, rgb);
     if (x1 == x2 && y1 == y2) return QRect();
     Q_ASSERT(Within(image, clip));
-    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2), std::max(y1, y2))) &
-                      clip;
+    const QRect box =
+        Box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)) & clip;
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;

@@ -14,6 +14,10 @@
 
 namespace rt {
 
+// The box from the first corner to the second, both included; the empty rectangle when it holds
+// no pixel, as a backward range does.
+QRect Box(int left, int top, int right, int bottom);
+
 // Bresenham from (x1, y1) towards (x2, y2), leaving out the last pixel, so a line of no length
 // draws nothing. Returns the box of the two end points cut to the clip, or for a straight line
 // across or down just its pixels: a slanted line's box also holds pixels it passes by.

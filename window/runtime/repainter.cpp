@@ -72,7 +72,7 @@ void Gather(std::vector<QRect>& rects, const QRect& rect) {
 }
 
 // QRect::intersects, without the call into Qt that the drawing of a Paint pays for each.
-bool Meet(const QRect& a, const QRect& b) {
+bool Overlap(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
            b.top() <= a.bottom() && !a.isEmpty() && !b.isEmpty();
 }
@@ -120,14 +120,11 @@ void Unmatched(const std::vector<Drawing>& was, const std::vector<Drawing>& now,
 }  // namespace
 
 Drawing Drawing::Fill(int left, int top, int right, int bottom, QRgb rgb) {
-    const QRect box =
-        right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    return {kFill, left, top, right, bottom, rgb, nullptr, nullptr, box};
+    return {kFill, left, top, right, bottom, rgb, nullptr, nullptr, Box(left, top, right, bottom)};
 }
 
 Drawing Drawing::Line(int x1, int y1, int x2, int y2, QRgb rgb) {
-    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                    QPoint(std::max(x1, x2), std::max(y1, y2)));
+    const QRect box = Box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     return {kLine, x1, y1, x2, y2, rgb, nullptr, nullptr, box};
 }
 
@@ -168,6 +165,10 @@ void Repainter::Resized() {
 }
 
 void Repainter::BackgroundChanged() {
+    AllStale();
+}
+
+void Repainter::AllStale() {
     stale_.assign(1, canvas_.rect());
     listing_ = false;
 }
@@ -178,9 +179,7 @@ void Repainter::Draw(const Drawing& drawing) {
         if (!listing_) return;
         // Drawn over the background alone: the first exposure need not draw it again.
         Keep(drawing, listed_, listedPictures_);
-        if (listed_.size() <= kMostListed) return;
-        listing_ = false;
-        stale_.assign(1, canvas_.rect());
+        if (listed_.size() > kMostListed) AllStale();
         return;
     }
     Keep(drawing, kept_, keptPictures_);
@@ -188,7 +187,7 @@ void Repainter::Draw(const Drawing& drawing) {
 
 void Repainter::Keep(const Drawing& drawing, std::vector<Drawing>& into,
                      std::vector<StdPicture>& pictures) {
-    if (!Meet(drawing.box, canvas_.rect())) return;
+    if (!Overlap(drawing.box, canvas_.rect())) return;
     into.push_back(drawing);
     into.back().picture = nullptr;
     if (drawing.picture) pictures.push_back(*drawing.picture);
@@ -257,7 +256,7 @@ void Repainter::Expose(const QRect& exposed, const Area& reset,
         if (shown_) CopyPicture(before_, area, canvas_, 0, 0);
         reset(area);
         for (const Drawing& drawing : kept_)
-            if (Meet(drawing.box, area)) drawing.Carry(canvas_, area);
+            if (Overlap(drawing.box, area)) drawing.Carry(canvas_, area);
         if (!shown_) continue;
         const QRect changed = Differences(before_, canvas_, area);
         if (!changed.isEmpty()) update_(changed);

@@ -81,6 +81,8 @@ private:
     void Drew(const QRect& changed);
     // The changes asked for are no longer the last Paint's drawing.
     void Unlisted();
+    // No part of the canvas may be taken as holding the listed drawing.
+    void AllStale();
     // Adds the drawing, where it reaches the canvas, to a list, and its picture to theirs.
     void Keep(const Drawing& drawing, std::vector<Drawing>& into,
               std::vector<StdPicture>& pictures);
