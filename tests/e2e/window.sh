@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
-# menu captions, the well and the preview black inside, only the buttons of a game not yet begun and the counters
+# menu captions, its icon in every size, the well and the preview black inside, only the buttons of a game not yet begun and the counters
 # in Times New Roman; Ctrl+X and the window's close both end the program.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -10,6 +10,14 @@ start_all "$1"
 
 title=$(xprop -id "$(window_id)" _NET_WM_NAME)
 [[ $title == *'= "Varnel"' ]] || fail "title is: $title"
+
+# The desktop gets the icon in every size of the icon theme once the window has come up.
+icon_sizes() {
+    xprop -len 100000000 -id "$(window_id)" _NET_WM_ICON |
+        sed -n 's/.*Icon (\([0-9]*\) x \1):$/\1/p' | sort -n | tr '\n' ' '
+}
+all_icon_sizes() { [[ $(icon_sizes) == "16 32 48 64 128 256 " ]]; }
+wait_until "$E2E_DEADLINE" all_icon_sizes || fail "the window's icon comes in the sizes: $(icon_sizes)"
 
 read -r x y w h <<<"$(window_geometry)"
 log "window at $x,$y, ${w}x$h, menu bar $((h - E2E_CLIENT_H)) px"
