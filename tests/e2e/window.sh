@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
-# menu captions, its icon in every size, the well and the preview black inside, only the buttons of a game not yet begun and the counters
-# in Times New Roman; Ctrl+X and the window's close both end the program.
+# icon in every size, its menu captions, the well and the preview black inside, only the buttons of a game not
+# yet begun and the counters in Times New Roman; Ctrl+X and the window's close both end the program.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
