@@ -1594,6 +1594,13 @@ TEST(Repainter, AnyHistoryLeavesTheCanvasAsAFullRebuildWould) {
             if (kind == 1) return rt::Drawing::Line(x, y, below(50) - 5, below(40) - 5, rgb);
             return rt::Drawing::Picture(tiles[below(2)], x, y);
         };
+        // A picture drawn outside an exposure goes the way PaintPicture's does.
+        const auto draw = [](RepaintRig& rig, const rt::Drawing& d) {
+            if (d.kind == rt::Drawing::kPicture)
+                rig.repaint.DrawPicture(*d.picture, d.x1, d.y1);
+            else
+                rig.repaint.Draw(d);
+        };
         const auto part = [&] {
             if (below(2) == 0) return kWhole;
             return QRect(below(50) - 5, below(40) - 5, below(30), below(30));
@@ -1608,7 +1615,7 @@ TEST(Repainter, AnyHistoryLeavesTheCanvasAsAFullRebuildWould) {
         if (!shown) {
             for (int i = below(4); i > 0; --i) {
                 const rt::Drawing d = drawing();
-                rig.repaint.Draw(d);
+                draw(rig, d);
                 d.Carry(model, model.rect());
             }
             rig.Expose(kWhole, scene);
@@ -1621,7 +1628,7 @@ TEST(Repainter, AnyHistoryLeavesTheCanvasAsAFullRebuildWould) {
                 case 0:
                 case 1: {
                     const rt::Drawing d = drawing();
-                    rig.repaint.Draw(d);
+                    draw(rig, d);
                     d.Carry(model, model.rect());
                     break;
                 }

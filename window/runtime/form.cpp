@@ -173,7 +173,7 @@ void Form::Line(int flags, int x1, int y1, int x2, int y2, Color color) {
 }
 
 void Form::PaintPicture(const StdPicture& picture, int x, int y) {
-    native_->repaint.Draw(Drawing::Picture(picture, ToPixels(x), ToPixels(y)));
+    native_->repaint.DrawPicture(picture, ToPixels(x), ToPixels(y));
 }
 
 }  // namespace rt

@@ -21,6 +21,7 @@
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
 #include "window/runtime/picture.h"
+#include "window/runtime/raster.h"
 #include "window/runtime/repainter.h"
 #include "window/runtime/timer.h"
 
@@ -30,7 +31,8 @@ struct StdPicture::Data {
     // Known at once; the pixels are decoded from `pending` on first use, unless they lay ready.
     QSize size;
     mutable QImage image;
-    mutable QString pending;  // the resource still to decode; empty once decoded
+    mutable QString pending;     // the resource still to decode; empty once decoded
+    mutable PictureBits pixels;  // the image's, taken when it is decoded
 };
 
 class FormWindow;

@@ -47,7 +47,9 @@ QSize PngSize(const QString& name) {
 
 std::shared_ptr<const StdPicture::Data> Ready(QImage image) {
     const QSize size = image.size();
-    return std::make_shared<const StdPicture::Data>(StdPicture::Data{size, std::move(image), {}});
+    const PictureBits pixels(image);
+    return std::make_shared<const StdPicture::Data>(
+        StdPicture::Data{size, std::move(image), {}, pixels});
 }
 
 std::vector<std::string>& Unloaded() {
@@ -84,6 +86,7 @@ const std::vector<std::string>& UnloadedPictures() {
 const StdPicture::Data* StdPicture::data() const {
     if (data_ && !data_->pending.isEmpty()) {
         data_->image = Decoded(data_->pending);
+        data_->pixels = PictureBits(data_->image);
         data_->pending.clear();
     }
     return data_.get();
@@ -96,7 +99,7 @@ StdPicture LoadPicture(const std::string& resource) {
     const QSize png = PngSize(name);
     if (png.isValid())
         return StdPicture(
-            std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name}));
+            std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name, {}}));
     QImage image = Decoded(name);
     if (image.isNull()) {
         Unloaded().push_back(resource);

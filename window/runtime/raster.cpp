@@ -289,17 +289,27 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
     return Box(area.left(), first, area.right(), last);
 }
 
+PictureBits::PictureBits(const QImage& picture)
+    : bits(picture.constBits()),
+      stride(picture.bytesPerLine()),
+      width(picture.width()),
+      height(picture.height()),
+      opaque(picture.format() == QImage::Format_RGB32) {}
+
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top) {
     Q_ASSERT(Within(image, clip) && picture.depth() == 32);
-    const QRect area = Meet(QRect(left, top, picture.width(), picture.height()), clip);
+    return CopyPicture(image.bits(), image.bytesPerLine(), clip, PictureBits(picture), left, top);
+}
+
+QRect CopyPicture(uchar* bits, qsizetype stride, const QRect& clip, const PictureBits& picture,
+                  int left, int top) {
+    const QRect area = Meet(QRect(left, top, picture.width, picture.height), clip);
     if (area.isEmpty()) return QRect();
-    uchar* const bits = image.bits();
-    const uchar* const from = picture.constBits();
-    const qsizetype stride = image.bytesPerLine(), fromStride = picture.bytesPerLine();
+    const uchar* const from = picture.bits;
+    const qsizetype fromStride = picture.stride;
     // An opaque picture's pixels are copied as they are; others lose their alpha on the way.
-    const bool opaque = picture.format() == QImage::Format_RGB32;
     int first = area.top();
-    if (opaque && area.width() >= 8 && area.width() <= 32) {
+    if (picture.opaque && area.width() >= 8 && area.width() <= 32) {
         uchar* const out = bits + area.top() * stride + area.left() * sizeof(QRgb);
         const uchar* const in =
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
@@ -319,7 +329,7 @@ QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int l
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* const in = Row(from, fromStride, y - top) + (area.left() - left);
         QRgb* const out = Row(bits, stride, y) + area.left();
-        if (opaque) {
+        if (picture.opaque) {
             differ = differ || std::memcmp(out, in, bytes) != 0;
             if (differ) std::memcpy(out, in, bytes);
         } else {

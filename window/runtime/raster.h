@@ -33,6 +33,20 @@ QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, i
 // when the picture lay there already, as a tile drawn again where it shows does.
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
+// A 32-bit picture's pixels, read from its image once: each of QImage's accessors is a call into
+// Qt, and a tile's copy would pay for several. Valid while the image lives unchanged.
+struct PictureBits {
+    PictureBits() = default;
+    explicit PictureBits(const QImage& picture);
+    const uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0, height = 0;
+    bool opaque = false;  // RGB32: copied as it is
+};
+// CopyPicture into the pixels of an image, `stride` bytes a row, from pixels taken before.
+QRect CopyPicture(uchar* bits, qsizetype stride, const QRect& clip, const PictureBits& picture,
+                  int left, int top);
+
 // Copies the part of the image into out with its top-left corner at the point, each of its
 // pixels an n x n block of out's pixels (n >= 1); the blocks lie within out.
 void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect& part, int n);

@@ -131,8 +131,8 @@ Drawing Drawing::Line(int x1, int y1, int x2, int y2, QRgb rgb) {
 Drawing Drawing::Picture(const StdPicture& picture, int left, int top) {
     Drawing drawing{kPicture, left, top, 0, 0, 0, nullptr, &picture, QRect()};
     if (const StdPicture::Data* data = picture.data()) {
-        drawing.image = &data->image;
-        drawing.box = QRect(QPoint(left, top), data->image.size());
+        drawing.pixels = &data->pixels;
+        drawing.box = QRect(left, top, data->pixels.width, data->pixels.height);
     }
     return drawing;
 }
@@ -144,14 +144,15 @@ QRect Drawing::Carry(QImage& image, const QRect& clip) const {
         case kLine:
             return DrawLine(image, clip, x1, y1, x2, y2, rgb);
         case kPicture:
-            return this->image ? CopyPicture(image, clip, *this->image, x1, y1) : QRect();
+            return pixels ? CopyPicture(image.bits(), image.bytesPerLine(), clip, *pixels, x1, y1)
+                          : QRect();
     }
     return QRect();
 }
 
 bool Drawing::operator==(const Drawing& other) const {
     return kind == other.kind && x1 == other.x1 && y1 == other.y1 && x2 == other.x2 &&
-           y2 == other.y2 && rgb == other.rgb && image == other.image;
+           y2 == other.y2 && rgb == other.rgb && pixels == other.pixels;
 }
 
 Repainter::Repainter(QImage& canvas, Area update) : canvas_(canvas), update_(std::move(update)) {}
@@ -183,6 +184,13 @@ void Repainter::Draw(const Drawing& drawing) {
         return;
     }
     Keep(drawing, kept_, keptPictures_);
+}
+
+void Repainter::DrawPicture(const StdPicture& picture, int left, int top) {
+    if (exposing_ || listing_) return Draw(Drawing::Picture(picture, left, top));
+    if (const StdPicture::Data* data = picture.data())
+        Drew(CopyPicture(canvas_.bits(), canvas_.bytesPerLine(), canvas_.rect(), data->pixels, left,
+                         top));
 }
 
 void Repainter::Keep(const Drawing& drawing, std::vector<Drawing>& into,

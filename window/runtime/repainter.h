@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "window/runtime/picture.h"
+#include "window/runtime/raster.h"
 
 namespace rt {
 
@@ -44,7 +45,7 @@ struct Drawing {
     Kind kind;
     int x1, y1, x2, y2;
     QRgb rgb;
-    const QImage* image;  // a picture's pixels
+    const PictureBits* pixels;  // a picture's
     // The picture, for as long as the call that draws it; a kept drawing holds it elsewhere.
     const StdPicture* picture;
     QRect box;  // holds every pixel it may write
@@ -63,6 +64,8 @@ public:
     void BackgroundChanged();
     // Carries the drawing out, or while an exposure's Paint runs keeps it.
     void Draw(const Drawing& drawing);
+    // Draw of Drawing::Picture, which a tile outside an exposure pays for without its kept form.
+    void DrawPicture(const StdPicture& picture, int left, int top);
     // Qt is about to paint: asks for the changes not yet asked for.
     void HandOver();
     // While a handler runs whose end is known, such as a key's, its first change waits with the
