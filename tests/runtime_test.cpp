@@ -13,6 +13,8 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@
 #include "window/runtime/key_codes.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
+#include "window/runtime/menu_bar_style.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
 #include "window/runtime/raster.h"
@@ -642,6 +645,38 @@ TEST(Menu, CaptionsSeparatorsAndSubmenusBuildTheMenuBarInOrder) {
     EXPECT_EQ(form.native().surface->y(), form.Window()->menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(form.ScaleWidth(), 600);
     EXPECT_EQ(form.ScaleHeight(), 450);
+}
+
+// A standard icon of the application's style is made only when it is drawn or measured, and is
+// then the style's own: the same sizes and the same pixels at every size and device pixel ratio.
+TEST(Menu, TheStylesIconsAreItsOwnWhenFirstUsed) {
+    TestForm form(600, 450);  // the form gives the application its style
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QStyle* own = style->baseStyle();
+    const QStyle::StandardPixmap icons[] = {
+        QStyle::SP_ToolBarHorizontalExtensionButton,
+        QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_TitleBarCloseButton,
+        QStyle::SP_ArrowRight,
+    };
+    for (const QStyle::StandardPixmap which : icons) {
+        SCOPED_TRACE(which);
+        const QIcon lazy = style->standardIcon(which);
+        const QIcon made = own->standardIcon(which);
+        EXPECT_FALSE(lazy.isNull());
+        EXPECT_EQ(lazy.availableSizes(), made.availableSizes());
+        for (const int size : {8, 16, 24, 32, 48}) {
+            EXPECT_EQ(lazy.actualSize(QSize(size, size)), made.actualSize(QSize(size, size)));
+            for (const qreal ratio : {1.0, 2.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << size << " px at " << ratio);
+                const QPixmap a = lazy.pixmap(QSize(size, size), ratio);
+                const QPixmap b = made.pixmap(QSize(size, size), ratio);
+                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio());
+                EXPECT_EQ(a.toImage(), b.toImage());
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "window/runtime/picture.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QResource>
 #include <QtEndian>
 
@@ -25,9 +26,12 @@ int StdPicture::Height() const {
 namespace {
 
 // Opaque pictures are kept as plain RGB so that painting them copies their pixels exactly; a
-// null image for a file that is not a picture.
-QImage Decoded(const QString& name) {
-    const QImage image(name);
+// null image for a file that is not a picture. A format named is read by that reader alone:
+// otherwise Qt loads every image plugin to ask whether one of them reads it.
+QImage Decoded(const QString& name, const char* format = nullptr) {
+    QImageReader reader(name, format);
+    if (format) reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull()) return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
@@ -83,7 +87,7 @@ const std::vector<std::string>& UnloadedPictures() {
 
 const StdPicture::Data* StdPicture::data() const {
     if (data_ && !data_->pending.isEmpty()) {
-        data_->image = Decoded(data_->pending);
+        data_->image = Decoded(data_->pending, "png");
         data_->pending.clear();
     }
     return data_.get();
