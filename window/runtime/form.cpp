@@ -27,6 +27,7 @@ Form::Native::Native(Form& owner)
     // Before any widget, whose interface Qt would otherwise make and keep.
     InstallAccessibleFactory();
     MakeStyleIconsOnUse();
+    NameTheApplicationFontsFace();
     window = new FormWindow(*this);
     surface = new Surface(*this, window);
     window->setCentralWidget(surface);

@@ -2,6 +2,7 @@
 #include "window/runtime/menu_bar_style.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
@@ -84,6 +85,22 @@ void MakeStyleIconsOnUse() {
     if (made) return;
     made = true;
     QApplication::setStyle(new IconsOnUseStyle);
+}
+
+QFont NamedByItsFace(const QFont& font) {
+    const QString face = QFontInfo(font).family();
+    // Without a single font there is no face to name.
+    if (face.isEmpty()) return font;
+    QFont named = font;
+    named.setFamily(face);
+    return named;
+}
+
+void NameTheApplicationFontsFace() {
+    static bool named = false;
+    if (named) return;
+    named = true;
+    QGuiApplication::setFont(NamedByItsFace(QGuiApplication::font()));
 }
 
 }  // namespace rt

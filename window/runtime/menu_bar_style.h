@@ -10,6 +10,7 @@
 // or measured, and the same icon then.
 #pragma once
 
+#include <QFont>
 #include <QMenuBar>
 
 namespace rt {
@@ -18,5 +19,14 @@ void KeepLoneAltFromMenuBar(QMenuBar& bar);
 
 // Before the first widget; later calls do nothing.
 void MakeStyleIconsOnUse();
+
+// A font names a family such as "Sans Serif" that only the desktop's font configuration turns
+// into a face, and Qt asks it for that face once for each script a text holds. Named by the face
+// of the first answer, the font draws the same glyphs without the further asking.
+QFont NamedByItsFace(const QFont& font);
+
+// The application's font, which the menus and tool tips use, named by its face. Before the
+// first widget; later calls do nothing.
+void NameTheApplicationFontsFace();
 
 }  // namespace rt
