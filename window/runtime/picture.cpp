@@ -6,6 +6,8 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include "window/runtime/native.h"
 
 namespace rt {
@@ -37,11 +39,18 @@ QImage Decoded(const QString& name, const char* format = nullptr) {
                                                          : QImage::Format_RGB32);
 }
 
-// The size in a PNG file's header; an invalid size for any other file.
-QSize PngSize(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return QSize();
-    const QByteArray head = file.read(24);
+// The size in a PNG file's header; an invalid size for any other file. An uncompressed resource
+// is read where it lies.
+QSize PngSize(const QString& name, const QResource& resource) {
+    QByteArray head;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        head = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       std::min<qint64>(resource.size(), 24));
+    } else {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) return QSize();
+        head = file.read(24);
+    }
     if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return QSize();
     const qint32 width = qFromBigEndian<qint32>(head.constData() + 16);
@@ -61,8 +70,7 @@ std::vector<std::string>& Unloaded() {
 
 // A top-down 32-bit bitmap stored uncompressed among the resources, its pixels 4-byte aligned,
 // as an image over those bytes, with nothing decoded or copied; a null image for anything else.
-QImage InPlace(const QString& name) {
-    const QResource resource(name);
+QImage InPlace(const QResource& resource) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
     const uchar* data = resource.data();
@@ -95,9 +103,10 @@ const StdPicture::Data* StdPicture::data() const {
 
 StdPicture LoadPicture(const std::string& resource) {
     const QString name = QString::fromStdString(resource);
-    QImage inPlace = InPlace(name);
+    const QResource embedded(name);
+    QImage inPlace = InPlace(embedded);
     if (!inPlace.isNull()) return StdPicture(Ready(std::move(inPlace)));
-    const QSize png = PngSize(name);
+    const QSize png = PngSize(name, embedded);
     if (png.isValid())
         return StdPicture(
             std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name}));
