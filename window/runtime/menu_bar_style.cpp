@@ -49,12 +49,13 @@ public:
 
 private:
     const QIcon& Made() {
-        if (!made_) icon_ = style_->standardIcon(which_, nullptr, widget_);
+        // A style gone with the application leaves the icon empty.
+        if (!made_ && style_) icon_ = style_->standardIcon(which_, nullptr, widget_);
         made_ = true;
         return icon_;
     }
 
-    const QStyle* style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
     QPointer<const QWidget> widget_;
     bool made_ = false;
