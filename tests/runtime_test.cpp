@@ -13,6 +13,8 @@
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@
 #include "window/runtime/key_codes.h"
 #include "window/runtime/label.h"
 #include "window/runtime/menu.h"
+#include "window/runtime/menu_bar_style.h"
 #include "window/runtime/native.h"
 #include "window/runtime/random.h"
 #include "window/runtime/raster.h"
@@ -642,6 +645,77 @@ TEST(Menu, CaptionsSeparatorsAndSubmenusBuildTheMenuBarInOrder) {
     EXPECT_EQ(form.native().surface->y(), form.Window()->menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(form.ScaleWidth(), 600);
     EXPECT_EQ(form.ScaleHeight(), 450);
+}
+
+// A standard icon of the application's style is made only when it is drawn or measured, and is
+// then the style's own: the same sizes and the same pixels at every size and device pixel ratio.
+TEST(Menu, TheStylesIconsAreItsOwnWhenFirstUsed) {
+    TestForm form(600, 450);  // the form gives the application its style
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const QStyle* own = style->baseStyle();
+    const QStyle::StandardPixmap icons[] = {
+        QStyle::SP_ToolBarHorizontalExtensionButton,
+        QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_TitleBarCloseButton,
+        QStyle::SP_ArrowRight,
+    };
+    for (const QStyle::StandardPixmap which : icons) {
+        SCOPED_TRACE(which);
+        const QIcon lazy = style->standardIcon(which);
+        const QIcon made = own->standardIcon(which);
+        EXPECT_FALSE(lazy.isNull());
+        EXPECT_EQ(lazy.availableSizes(), made.availableSizes());
+        for (const int size : {8, 16, 24, 32, 48}) {
+            EXPECT_EQ(lazy.actualSize(QSize(size, size)), made.actualSize(QSize(size, size)));
+            for (const qreal ratio : {1.0, 2.0, 1.5}) {
+                SCOPED_TRACE(testing::Message() << size << " px at " << ratio);
+                const QPixmap a = lazy.pixmap(QSize(size, size), ratio);
+                const QPixmap b = made.pixmap(QSize(size, size), ratio);
+                EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio());
+                EXPECT_EQ(a.toImage(), b.toImage());
+            }
+        }
+    }
+}
+
+// Named by the face the desktop gives for its family, a font draws every caption of the window's
+// kind as the family does: Latin letters, Chinese ones and both in one text, in the sizes, the
+// weights and the generic families a desktop's menus and tool tips use.
+TEST(Menu, AFontNamedByItsFaceDrawsAsItsFamilyDoes) {
+    const char* const captions[] = {
+        "文件(&f)", "设置（&E)", "开始CTRL+O 或 ENTER", "Ctrl+X", "+(&J)", "30", "速度级别（&F)",
+    };
+    const struct {
+        const char* family;
+        int points;
+        bool bold;
+    } fonts[] = {
+        {"Sans Serif", 9, false}, {"Sans Serif", 9, true},   {"Serif", 12, false},
+        {"Monospace", 10, false}, {"sans-serif", 11, false},
+    };
+    const auto drawn = [](const QFont& font, const QString& text) {
+        QImage image(240, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         text);
+        return image;
+    };
+    for (const auto& f : fonts) {
+        QFont asked(f.family, f.points);
+        asked.setBold(f.bold);
+        const QFont named = rt::NamedByItsFace(asked);
+        SCOPED_TRACE(asked.toString().toStdString() + " named " + named.toString().toStdString());
+        EXPECT_EQ(named.families(), QStringList{QFontInfo(asked).family()});
+        for (const char* caption : captions) {
+            SCOPED_TRACE(caption);
+            EXPECT_EQ(drawn(named, QString::fromUtf8(caption)),
+                      drawn(asked, QString::fromUtf8(caption)));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,6 +77,12 @@ for ((i = 0; i < 300; i++)); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
 done
+# The lines come once the window's first frame is out.
+for ((i = 0; i < 100; i++)); do
+    (($(grep -c . "$tmp/err") >= 2)) && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
 if ! kill "$game" 2>/dev/null; then
     echo "FAIL: without fonts, the program did not show its window" >&2
     failures=$((failures + 1))

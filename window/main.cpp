@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
         return *status;
     rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;
-    SayMissingFonts(form);
+    app.AfterFirstFrame([&form] { SayMissingFonts(form); });
     return app.Run(form);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real window on a real X server: found by its caption, of fixed size, at the top of the screen, with its
-# icon in every size, its menu captions, the well and the preview black inside, only the buttons of a game not
-# yet begun and the counters in Times New Roman; Ctrl+X and the window's close both end the program.
+# icon in every size and no image plugin loaded, its menu captions, the well and the preview black inside, only
+# the buttons of a game not yet begun and the counters in Times New Roman; Ctrl+X and the window's close both end
+# the program.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -18,6 +19,11 @@ icon_sizes() {
 }
 all_icon_sizes() { [[ $(icon_sizes) == "16 32 48 64 128 256 " ]]; }
 wait_until "$E2E_DEADLINE" all_icon_sizes || fail "the window's icon comes in the sizes: $(icon_sizes)"
+
+# The window's pictures and icons are read without Qt's image plugins: up to here none is loaded, though Qt
+# loads them all, one by one, to learn which reads a PNG, wherever a picture's format is left to it.
+plugins=$(grep -o '[^/ ]*/imageformats/[^ ]*' "/proc/$E2E_APP_PID/maps" | sort -u | tr '\n' ' ' || true)
+[[ -z $plugins ]] || fail "image plugins loaded: $plugins"
 
 read -r x y w h <<<"$(window_geometry)"
 log "window at $x,$y, ${w}x$h, menu bar $((h - E2E_CLIENT_H)) px"

@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -145,6 +146,7 @@ struct Application::Native {
     bool starting = true;
     QMetaObject::Connection blocking, awake;
     std::unique_ptr<FirstFrame> firstFrame;
+    std::vector<std::function<void()>> afterFirstFrame;
 };
 
 Application::Application(int argc, char** argv, const char* name, const char* desktopFileName)
@@ -200,6 +202,11 @@ int Application::Run(Form& form) {
     native.firstFrame = std::make_unique<FirstFrame>([&native, surface] {
         surface->removeEventFilter(native.firstFrame.get());
         native.EndStart();
+        // The frame is painted now, and flushed once this event is over.
+        QTimer::singleShot(0, [work = std::move(native.afterFirstFrame)] {
+            for (const std::function<void()>& w : work)
+                w();
+        });
     });
     surface->installEventFilter(native.firstFrame.get());
     form.Load();
@@ -209,6 +216,10 @@ int Application::Run(Form& form) {
     const int status = native.app->exec();
     native.EndStart();
     return status;
+}
+
+void Application::AfterFirstFrame(std::function<void()> work) {
+    native_->afterFirstFrame.push_back(std::move(work));
 }
 
 }  // namespace rt

@@ -16,6 +16,7 @@
 // when a picture of the program could not be loaded.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace rt {
@@ -30,6 +31,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     int Run(Form& form);
+
+    // Runs the work once the window's first frame has been painted and flushed: work a player
+    // does not see, which the frame need not wait for. Never, if the window never shows.
+    void AfterFirstFrame(std::function<void()> work);
 
 private:
     struct Native;

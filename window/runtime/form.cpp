@@ -10,6 +10,7 @@
 
 #include "window/runtime/accessible.h"
 #include "window/runtime/form_window.h"
+#include "window/runtime/menu_bar_style.h"
 #include "window/runtime/raster.h"
 
 namespace rt {
@@ -25,6 +26,8 @@ Form::Native::Native(Form& owner)
     : form(owner), repaint(canvas, [this](const QRect& area) { surface->update(area); }) {
     // Before any widget, whose interface Qt would otherwise make and keep.
     InstallAccessibleFactory();
+    MakeStyleIconsOnUse();
+    NameTheApplicationFontsFace();
     window = new FormWindow(*this);
     surface = new Surface(*this, window);
     window->setCentralWidget(surface);

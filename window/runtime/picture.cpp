@@ -2,8 +2,11 @@
 #include "window/runtime/picture.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QResource>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include "window/runtime/native.h"
 
@@ -25,19 +28,29 @@ int StdPicture::Height() const {
 namespace {
 
 // Opaque pictures are kept as plain RGB so that painting them copies their pixels exactly; a
-// null image for a file that is not a picture.
-QImage Decoded(const QString& name) {
-    const QImage image(name);
+// null image for a file that is not a picture. A format named is read by that reader alone:
+// otherwise Qt loads every image plugin to ask whether one of them reads it.
+QImage Decoded(const QString& name, const char* format = nullptr) {
+    QImageReader reader(name, format);
+    if (format) reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull()) return image;
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
 }
 
-// The size in a PNG file's header; an invalid size for any other file.
-QSize PngSize(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return QSize();
-    const QByteArray head = file.read(24);
+// The size in a PNG file's header; an invalid size for any other file. An uncompressed resource
+// is read where it lies.
+QSize PngSize(const QString& name, const QResource& resource) {
+    QByteArray head;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        head = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       std::min<qint64>(resource.size(), 24));
+    } else {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) return QSize();
+        head = file.read(24);
+    }
     if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return QSize();
     const qint32 width = qFromBigEndian<qint32>(head.constData() + 16);
@@ -59,8 +72,7 @@ std::vector<std::string>& Unloaded() {
 
 // A top-down 32-bit bitmap stored uncompressed among the resources, its pixels 4-byte aligned,
 // as an image over those bytes, with nothing decoded or copied; a null image for anything else.
-QImage InPlace(const QString& name) {
-    const QResource resource(name);
+QImage InPlace(const QResource& resource) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
     const uchar* data = resource.data();
@@ -85,7 +97,7 @@ const std::vector<std::string>& UnloadedPictures() {
 
 const StdPicture::Data* StdPicture::data() const {
     if (data_ && !data_->pending.isEmpty()) {
-        data_->image = Decoded(data_->pending);
+        data_->image = Decoded(data_->pending, "png");
         data_->pixels = PictureBits(data_->image);
         data_->pending.clear();
     }
@@ -94,9 +106,10 @@ const StdPicture::Data* StdPicture::data() const {
 
 StdPicture LoadPicture(const std::string& resource) {
     const QString name = QString::fromStdString(resource);
-    QImage inPlace = InPlace(name);
+    const QResource embedded(name);
+    QImage inPlace = InPlace(embedded);
     if (!inPlace.isNull()) return StdPicture(Ready(std::move(inPlace)));
-    const QSize png = PngSize(name);
+    const QSize png = PngSize(name, embedded);
     if (png.isValid())
         return StdPicture(
             std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name, {}}));
