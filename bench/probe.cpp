@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "bench/probe.h"
+#include "window/fonts.h"
 #include "window/form1.h"
 #include "window/runtime/application.h"
 #include "window/runtime/form_window.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     rt::Application app(qtArgc, qtArgv, "varnel", "org.varnel.Varnel");
     Form1 form;
+    app.AfterFirstFrame([&form] { SayMissingFonts(form); });
     const char* mode = argv[1];
     Probe probe(form.native().surface, std::atoll(argv[2]), std::strcmp(mode, "startup") == 0);
     if (std::strcmp(mode, "keys") == 0) probe.atFrame = [&form] { Started(form); };
