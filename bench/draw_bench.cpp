@@ -120,7 +120,7 @@ void BM_Expose(benchmark::State& state) {
 BENCHMARK(BM_Expose);
 
 // How long a gravity step lasts on the real timer against its due interval, 800 - 20 x Level ms:
-// the mean of ten steps at each level, and how far it is off in percent.
+// over ten steps at each level, and how far it is off in percent.
 void BM_GravityStep(benchmark::State& state) {
     constexpr int kSteps = 10;
     const int level = static_cast<int>(state.range(0));
@@ -139,12 +139,22 @@ void BM_GravityStep(benchmark::State& state) {
         while (ticks.size() <= kSteps)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    const double mean =
-        std::chrono::duration<double, std::milli>(ticks.back() - ticks.front()).count() / kSteps;
+    // The step is the slope of the ticks' times against their count, from the second tick, the
+    // first on the level's interval, on: a wake-up's lateness moves its own tick and not the
+    // steps after it, and moved the mean of the first and the last step by a tenth of the last's.
+    double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double y = std::chrono::duration<double, std::milli>(ticks[i] - ticks[1]).count();
+        sumX += i;
+        sumY += y;
+        sumXY += i * y;
+        sumXX += i * i;
+    }
+    const double step = (kSteps * sumXY - sumX * sumY) / (kSteps * sumXX - sumX * sumX);
     const double due = 800 - 20 * level;
-    state.counters["step_ms"] = mean;
+    state.counters["step_ms"] = step;
     state.counters["due_ms"] = due;
-    state.counters["off_pct"] = 100 * (mean - due) / due;
+    state.counters["off_pct"] = 100 * (step - due) / due;
 }
 BENCHMARK(BM_GravityStep)
     ->ArgName("level")
