@@ -43,12 +43,7 @@ bool FormWindow::event(QEvent* event) {
     // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
     if (event->type() == QEvent::KeyPress) {
         const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-        if (code != 0) {
-            form_.repaint.Hold();
-            form_.form.KeyDown(code);
-            form_.repaint.Release();
-            form_.Handled();
-        }
+        if (code != 0) form_.Handle([&] { form_.form.KeyDown(code); });
         return true;
     }
     if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();

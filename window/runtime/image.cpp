@@ -49,9 +49,7 @@ public:
     // A click, by the mouse or by a tool's Press.
     void Press() {
         if (!Pressable()) return;
-        Form::Native& form = *image_.native().form;
-        image_.Click();
-        form.Handled();
+        image_.native().form->Handle(image_.Click);
     }
 
 protected:

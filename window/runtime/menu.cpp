@@ -161,9 +161,7 @@ MenuItem::MenuItem(Menu& menu, const std::string& caption, const std::string& sh
     QObject::connect(native_->action, &QAction::triggered, parent, [this, form] {
         // Qt toggles a checkable item as it fires; the mark belongs to the program.
         native_->action->setChecked(native_->checked);
-        if (!Click) return;
-        Click();
-        form->Handled();
+        if (Click) form->Handle(Click);
     });
 }
 

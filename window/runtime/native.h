@@ -61,6 +61,15 @@ struct Form::Native {
 
     // Makes the objects that only assistive tools see, and follows whether a tool listens.
     void Accessible();
+    // Runs the program's handler of an event, a key's, a tick's or a click's. Its changes to the
+    // canvas are asked of Qt together once it has finished, and then Handled runs.
+    template <typename Handler>
+    void Handle(Handler&& handler) {
+        repaint.Hold();
+        handler();
+        repaint.Release();
+        Handled();
+    }
     // What the runtime does after each event's handler, once it has finished: while a tool
     // listens, speaks the form's news and tells of a new status line. Nothing while none does.
     void Handled();

@@ -12,9 +12,9 @@
 // Paint mostly draws again what the canvas already holds, so its drawing calls are kept rather
 // than carried out: the canvas is rebuilt only where they differ from the last Paint's (before
 // the first, from the drawing since the canvas was reset), or where drawing since then, or a new
-// background, left it otherwise. The system keeps what the window
-// showed, so of that only the pixels that came out different are asked for; all of the part
-// until the surface has been painted once.
+// background, left it otherwise. The system keeps what the window showed, so of that only the
+// pixels that came out different are asked for; all of the part until the surface has been
+// painted once.
 #pragma once
 
 #include <QImage>

@@ -28,12 +28,7 @@ Timer::Timer(Form& form)
     native_->timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&native_->timer, &QTimer::timeout, form.native().window,
                      [this, &owner = form.native()] {
-                         if (!Tick) return;
-                         // A step's changes are asked for together once it has finished.
-                         owner.repaint.Hold();
-                         Tick();
-                         owner.repaint.Release();
-                         owner.Handled();
+                         if (Tick) owner.Handle(Tick);
                      });
 }
 
