@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "window/form1.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/native.h"
-#include "window/runtime/random.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/native.h"
+#include "window/runtime/form/random.h"
 
 namespace {
 

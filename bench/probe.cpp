@@ -13,10 +13,10 @@
 #include "bench/probe.h"
 #include "window/fonts.h"
 #include "window/form1.h"
-#include "window/runtime/application.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/native.h"
-#include "window/runtime/random.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/native.h"
+#include "window/runtime/form/random.h"
+#include "window/runtime/start/application.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The window's load event and the commands that govern a game, with the enabled and visible
 // states of the menu items and picture buttons that go with them.
 #include "window/form1.h"
-#include "window/runtime/random.h"
+#include "window/runtime/form/random.h"
 
 namespace {
 

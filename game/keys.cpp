@@ -4,7 +4,7 @@
 // cells, and draws it again.
 #include "game/piece.h"
 #include "window/form1.h"
-#include "window/runtime/key_codes.h"
+#include "window/runtime/form/key_codes.h"
 
 void Form1::KeyDown(int KeyCode) {
     if (KeyCode == rt::vbKeyReturn) Start();

@@ -2,7 +2,7 @@
 // Laying a piece out around its pivot and drawing it, and choosing a kind at random.
 #include "game/piece.h"
 #include "window/form1.h"
-#include "window/runtime/random.h"
+#include "window/runtime/form/random.h"
 
 void Form1::Sel1(int kind) {
     if (kind >= 1 && kind <= 7) LayOut(*this, kLayouts[kind][kEntryTurn]);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form_window.h"
+#include "window/runtime/form/form_window.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "tests/form_fixture.h"
 #include "window/fonts.h"
-#include "window/runtime/form_window.h"
+#include "window/runtime/form/form_window.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "tests/event_loop.h"
 #include "tests/model.h"
 #include "window/form1.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/native.h"
-#include "window/runtime/random.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/native.h"
+#include "window/runtime/form/random.h"
 
 class FormTest : public ::testing::Test {
 protected:

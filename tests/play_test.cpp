@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/key_codes.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/key_codes.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 
 #include "tests/form_fixture.h"
 #include "tests/model.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/text.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/text.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form_window.h"
-#include "window/runtime/key_codes.h"
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/key_codes.h"
 
 namespace {
 

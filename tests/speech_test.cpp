@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/accessible.h"
-#include "window/runtime/form_window.h"
+#include "window/runtime/access/accessible.h"
+#include "window/runtime/form/form_window.h"
 
 namespace {
 

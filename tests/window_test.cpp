@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form_window.h"
+#include "window/runtime/form/form_window.h"
 
 namespace {
 

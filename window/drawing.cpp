@@ -2,7 +2,7 @@
 // The fixed furniture of the picture, the clearing of the well and the preview, the painting of
 // cells, the counters, and Repaint, which rebuilds the whole picture from the game state alone.
 #include "window/form1.h"
-#include "window/runtime/text.h"
+#include "window/runtime/form/text.h"
 
 using rt::LineBox;
 using rt::LineColor;

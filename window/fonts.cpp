@@ -5,7 +5,7 @@
 #include <string>
 
 #include "window/form1.h"
-#include "window/runtime/font_coverage.h"
+#include "window/runtime/start/font_coverage.h"
 
 namespace {
 

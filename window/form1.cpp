@@ -2,7 +2,7 @@
 // The window as it stands before any handler runs.
 #include "window/form1.h"
 
-#include "window/runtime/picture.h"
+#include "window/runtime/paint/picture.h"
 
 namespace {
 

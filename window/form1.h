@@ -19,12 +19,12 @@
 #include <string>
 
 #include "game/state.h"
-#include "window/runtime/array.h"
-#include "window/runtime/form.h"
-#include "window/runtime/image.h"
-#include "window/runtime/label.h"
-#include "window/runtime/menu.h"
-#include "window/runtime/timer.h"
+#include "window/runtime/form/array.h"
+#include "window/runtime/form/form.h"
+#include "window/runtime/form/image.h"
+#include "window/runtime/form/label.h"
+#include "window/runtime/form/menu.h"
+#include "window/runtime/form/timer.h"
 
 class Form1 : public rt::Form, public GameState {
 public:

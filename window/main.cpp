@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/fonts.h"
 #include "window/form1.h"
-#include "window/runtime/application.h"
-#include "window/runtime/command_line.h"
+#include "window/runtime/start/application.h"
+#include "window/runtime/start/command_line.h"
 #include "window/usage.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "window/runtime/form/form_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include "window/runtime/form/menu_bar_style.h"
+#include "window/runtime/form/virtual_key.h"
+#include "window/runtime/paint/raster.h"
+
+namespace rt {
+
+namespace {
+
+QEvent::Type IconSizesEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form::Native& form) : form_(form) {
+    // A fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+    menuBar()->setFocusPolicy(Qt::NoFocus);
+    KeepLoneAltFromMenuBar(*menuBar());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool FormWindow::event(QEvent* event) {
+    // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
+    if (event->type() == QEvent::KeyPress) {
+        const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
+        if (code != 0) form_.Handle([&] { form_.form.KeyDown(code); });
+        return true;
+    }
+    if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
+    if (event->type() == IconSizesEvent()) {
+        form_.ApplyIcon();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) {
+        if (!form_.mapped) {
+            form_.mapped = true;
+            // The window manager places a window after mapping it; move it only afterwards.
+            QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
+            // The icon's further sizes come after this exposure's frame, and after anything
+            // else waiting then.
+            if (!form_.iconSizes.empty())
+                QCoreApplication::postEvent(this, new QEvent(IconSizesEvent()),
+                                            Qt::LowEventPriority);
+        }
+        form_.Expose(ExposedPart(static_cast<QExposeEvent*>(event)));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    // Qt keeps its backing store across minimize and restore and paints nothing itself.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            form_.Expose();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    form_.unloaded = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+namespace {
+
+// Rows of the canvas made into blocks at a time, which bounds the strip's memory.
+constexpr int kStripRows = 32;
+
+// The whole number by which a painter scales into device pixels, when the scale puts every
+// logical pixel on whole device pixels; 0 for any other.
+int WholeRatio(const QTransform& toDevice) {
+    const qreal ratio = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio) return 0;
+    const auto whole = [](qreal v) { return v == std::floor(v); };
+    return whole(ratio) && whole(toDevice.dx()) && whole(toDevice.dy()) ? static_cast<int>(ratio)
+                                                                        : 0;
+}
+
+}  // namespace
+
+bool Surface::CopyToStore(const QRegion& region) {
+    // Qt points the surface's painting at the window's image, which lies offset from it.
+    QPoint offset;
+    QPaintDevice* const device = redirected(&offset);
+    if (!device || sharedPainter() || device->devType() != QInternal::Image) return false;
+    QImage& store = *static_cast<QImage*>(device);
+    const qreal ratio = store.devicePixelRatio();
+    const int n = static_cast<int>(ratio);
+    const bool opaque = store.format() == QImage::Format_RGB32 ||
+                        store.format() == QImage::Format_ARGB32_Premultiplied;
+    if (n < 1 || n != ratio || !opaque) return false;
+    for (const QRect& part : region)
+        if (!store.rect().contains(QRect((part.topLeft() - offset) * n, part.size() * n)))
+            return false;
+    for (const QRect& part : region)
+        CopyBlocks(store, (part.topLeft() - offset) * n, form_.canvas, part, n);
+    return true;
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    form_.repaint.Painted();
+    // A painter and its drawing of an image cost many times the copy of a move's cells.
+    if (CopyToStore(event->region())) return;
+    QPainter painter(this);
+    // At a whole device pixel ratio above 1, strips of blocks made here are copied as they are:
+    // Qt's scaling of the canvas costs several times as much per device pixel.
+    const int ratio = WholeRatio(painter.deviceTransform());
+    if (ratio > 1) {
+        for (const QRect& part : event->region())
+            for (int top = part.top(); top <= part.bottom(); top += kStripRows) {
+                const QRect strip(part.left(), top, part.width(),
+                                  std::min(kStripRows, part.bottom() + 1 - top));
+                CopyBlocks(blocks_, form_.canvas, strip, ratio);
+                painter.drawImage(QPointF(strip.topLeft()), blocks_,
+                                  QRectF(0, 0, strip.width() * ratio, strip.height() * ratio));
+            }
+        return;
+    }
+    // Otherwise Qt copies the canvas, and at a ratio that is not whole scales it without
+    // smoothing, so that every logical pixel still becomes a crisp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& part : event->region())
+        painter.drawImage(part, form_.canvas, part);
+}
+
+QRect FormWindow::ExposedPart(const QExposeEvent* event) const {
+    // Qt 6 marks QExposeEvent::region() deprecated in favour of paint events, but a widget
+    // window gets none on an exposure: it copies its backing store. Only the event says what
+    // the system uncovered.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion uncovered = event->region();
+    QT_WARNING_POP
+    const QRect whole = form_.surface->rect();
+    if (uncovered.isEmpty()) return whole;
+    return uncovered.boundingRect().translated(-form_.surface->mapTo(this, QPoint())) & whole;
+}
+
+}  // namespace rt

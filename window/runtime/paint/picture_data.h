@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The Qt side of a picture, for the runtime's own files and for tests.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "window/runtime/paint/picture.h"
+#include "window/runtime/paint/raster.h"
+
+namespace rt {
+
+struct StdPicture::Data {
+    // Known at once; the pixels are decoded from `pending` on first use, unless they lay ready.
+    QSize size;
+    mutable QImage image;
+    mutable QString pending;     // the resource still to decode; empty once decoded
+    mutable PictureBits pixels;  // the image's, taken when it is decoded
+};
+
+}  // namespace rt
