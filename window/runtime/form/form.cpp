@@ -83,13 +83,12 @@ void Form::Native::TellIfLargerThanScreen() {
     if (size.width() <= room.width() && size.height() <= room.height()) return;
     toldLargerThanScreen = true;
     const qreal ratio = window->devicePixelRatioF();
-    const QSize pixels = (QSizeF(size) * ratio).toSize(),
-                roomPixels = (QSizeF(room) * ratio).toSize();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
     std::fprintf(stderr,
-                 "%s: the window, %d x %d pixels at a device pixel ratio of %g, is larger than "
-                 "the %d x %d pixels the screen offers; part of it lies off the screen\n",
+                 "%s: the window, %d x %d pixels at a device pixel ratio of %g, is larger than the "
+                 "screen; part of it lies off the screen\n",
                  QCoreApplication::applicationName().toLocal8Bit().constData(), pixels.width(),
-                 pixels.height(), ratio, roomPixels.width(), roomPixels.height());
+                 pixels.height(), ratio);
 }
 
 void Form::Native::ApplyIcon() {
