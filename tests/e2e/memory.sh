@@ -43,7 +43,7 @@ start_x
 # run LIMIT — the game under `ulimit -v LIMIT` (or `ulimit -d` for LIMIT d:KB); the outcome is "started" or
 # "refused", else the test fails.
 run() {
-    local option=-v limit=$1 status=0
+    local option=-v limit=$1
     [[ $limit == d:* ]] && option=-d limit=${limit#d:}
     E2E_NAME="memory-$1"
     out_of_date
