@@ -61,11 +61,14 @@ tests=$(cd "$tmp/lean" && PATH="$tmp/bin" ctest -N | sed -n 's/^ *Test *#[0-9]*:
 for left in format licensing lintian runtime_test e2e_window debian_package; do
     if grep -qx "$left" <<<"$tests"; then fail "$left is kept, though its tools are missing"; fi
 done
-for kept in command_line news runtime_includes; do
+for kept in command_line news_without_notes runtime_includes; do
     grep -qx "$kept" <<<"$tests" || fail "$kept is left out, though it needs nothing more"
 done
 PATH="$tmp/bin" cmake --build "$tmp/lean" --target varnel >"$tmp/build.log" 2>&1 ||
     { cat "$tmp/build.log" >&2 && fail "the game does not build on the lean machine"; }
+# The tests that are kept pass there, but this one, which would make a lean machine of its own again.
+(cd "$tmp/lean" && PATH="$tmp/bin" ctest -E '^lean_configure$' --output-on-failure) >"$tmp/ctest.log" 2>&1 ||
+    { cat "$tmp/ctest.log" >&2 && fail "a test kept on the lean machine fails there"; }
 
 if configure "$tmp/strict" -DVARNEL_REQUIRE_ALL_TESTS=ON; then
     fail "a configuration that requires every test passes on the lean machine"
