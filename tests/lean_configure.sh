@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # A packager's machine, with nothing but Debian's essential and required packages and the run and build groups
 # of scripts/deps, and what they depend on: the tree configures with the tests on, leaves out each test whose
-# tools are missing with one message naming them, and builds the game. Asked to require every test, the same
-# configuration stops and names what is missing. The machine is made by hiding every other package's programs:
-# PATH holds only those of the packages named, CMake looks in no system folder for a program, and GoogleTest's
-# CMake package is unfindable.
+# tools are missing with one message naming them, builds the game, and passes the tests it keeps. Asked to require
+# every test, the same configuration stops and names what is missing. The machine is made by hiding every other
+# package's programs: PATH holds only those of the packages named, CMake looks in no system folder for a program,
+# and GoogleTest's CMake package is unfindable.
 #   lean_configure.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
