@@ -50,6 +50,7 @@ trap 'kill "${servers[@]}" 2>/dev/null; wait "${servers[@]}" 2>/dev/null; rm -rf
 x_server() {
     local name=$1
     shift
+    : >"$tmp/$name"
     Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$tmp/$name" >"$tmp/$name.log" 2>&1 &
     servers+=($!)
     for ((i = 0; i < 300; i++)); do
@@ -98,7 +99,8 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if ! kill "$game" 2>/dev/null; then
-    echo "FAIL: without fonts, the program did not show its window" >&2
+    echo "FAIL: without fonts, the program did not show its window:" >&2
+    sed 's/^/    /' "$tmp/err" >&2
     failures=$((failures + 1))
 elif [[ $(grep -c . "$tmp/err") != 2 ]] || ! grep -q '; install fonts-noto-cjk$' "$tmp/err" ||
     ! grep -q '; install fonts-liberation$' "$tmp/err"; then
