@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 if [[ -e /usr/bin/dbus-launch && -z ${E2E_BUS_NAMESPACE:-} ]]; then
     namespace=(unshare --mount --propagation private)
-    ((EUID == 0)) || namespace+=(--user --map-current-user)
+    ((EUID == 0)) || namespace+=(--user --map-root-user)
     exec env E2E_BUS_NAMESPACE=1 "${namespace[@]}" bash "$here/bus.sh" "$@"
 fi
 # shellcheck source=lib.sh
