@@ -58,7 +58,7 @@ for tool in "${named[@]}"; do
         fail "the message names $tool, which the machine has"
 done
 tests=$(cd "$tmp/lean" && PATH="$tmp/bin" ctest -N | sed -n 's/^ *Test *#[0-9]*: //p')
-for left in format licensing lintian runtime_test e2e_window debian_package; do
+for left in format licensing lintian runtime_form_test e2e_window debian_package; do
     if grep -qx "$left" <<<"$tests"; then fail "$left is kept, though its tools are missing"; fi
 done
 for kept in command_line news_without_notes runtime_includes; do
