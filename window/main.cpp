@@ -4,7 +4,8 @@
 #include "window/usage.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage}))
+    if (const auto status =
+            rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage, kNotice}))
         return *status;
     return RunProgram(argc > 0 ? argv[0] : nullptr);
 }
