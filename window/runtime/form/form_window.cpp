@@ -46,7 +46,6 @@ bool FormWindow::event(QEvent* event) {
         if (code != 0) form_.Handle([&] { form_.form.KeyDown(code); });
         return true;
     }
-    if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
     if (event->type() == IconSizesEvent()) {
         form_.ApplyIcon();
         return true;
