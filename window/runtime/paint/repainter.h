@@ -6,8 +6,9 @@
 // otherwise (as Load's drawing, before the window shows). Changes that touch, such as the cells
 // of a piece erased and drawn again, are asked for as one rectangle until Qt has painted them:
 // painting and flushing cost most per rectangle and little per pixel.
-// Economy: a key's changes asked once, joined, where a piece's erased and drawn cells were two
-// asks (draw_bench's BM_Key; bench/run's instructions per arrow key).
+// Economy: a key's changes asked once when its handler has finished, where each asked at once
+// cost an arrow key 81.2 k instructions instead of 78.1 k at ratio 1, 94.3 k instead of 89.9 k at
+// ratio 2 (bench/run's instructions per arrow key).
 //
 // An exposure runs Paint and makes its part hold the background with Paint's drawing over it.
 // Paint mostly draws again what the canvas already holds, so the drawing calls of an exposure's
@@ -16,8 +17,8 @@
 // since the canvas was reset), or where drawing since then, or a new background, left it
 // otherwise. The system keeps what the window showed, so of that only the pixels that came out
 // different are asked for; all of the part until the surface has been painted once.
-// Economy: an uncovering of the whole window rebuilds nothing that Paint draws as it was
-// (draw_bench's BM_Expose; bench/run's instructions per uncovering).
+// Economy: an uncovering of the whole window costs 196 k instructions where rebuilding all of it
+// cost 802 k, and the start 0.85 M less (bench/run's instructions per uncovering, ratio 1).
 #pragma once
 
 #include <QImage>
