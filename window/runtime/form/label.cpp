@@ -21,6 +21,8 @@ namespace {
 // that layout: Qt's label lays the text out again to size itself and on every paint, also when a
 // change of the label below repaints the part they share. The size and the pixels are those Qt's
 // label gives a plain text aligned to the left and centred upright.
+// Economy: Qt's own way cost the start 0.4 M instructions more (bench/run's start-up
+// instructions, ratio 1).
 class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
