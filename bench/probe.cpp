@@ -11,10 +11,9 @@
 #include <cstring>
 
 #include "bench/probe.h"
+#include "tests/runtime_testing.h"
 #include "window/fonts.h"
 #include "window/form1.h"
-#include "window/runtime/form/form_window.h"
-#include "window/runtime/form/native.h"
 #include "window/runtime/form/random.h"
 #include "window/runtime/start/application.h"
 
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     Form1 form;
     app.AfterFirstFrame([&form] { SayMissingFonts(form); });
     const char* mode = argv[1];
-    Probe probe(form.native().surface, std::atoll(argv[2]), std::strcmp(mode, "startup") == 0);
+    Probe probe(rt::SurfaceOf(form), std::atoll(argv[2]), std::strcmp(mode, "startup") == 0);
     if (std::strcmp(mode, "keys") == 0) probe.atFrame = [&form] { Started(form); };
     if (std::strcmp(mode, "expose") == 0)
         probe.atFrame = [&form] {
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
             for (int c = 1; c <= 10; ++c)
                 for (int r = 11; r <= 20; ++r)
                     form.Board(c, r) = c == r % 10 + 1 ? 0 : (c + r) % 7 + 1;
-            form.native().Expose();
+            rt::Expose(form);
         };
     if (std::strcmp(mode, "tick") == 0)
         probe.atGo = [&form] {
