@@ -40,8 +40,9 @@ private:
 //    assets/assets.qrc: the file is checked whole here (png_file.h), and its pixels decoded when
 //    first used.
 // Economy: the bitmaps used where they lie spare the start their decoding, 10.4 M instructions
-// of 111.1 M to the first frame (callgrind on varnel_probe startup, offscreen; bench/run's
-// start-up instructions).
+// of 111.1 M to the first frame (callgrind on varnel_probe startup, offscreen), and the PNGs
+// decoded on first use 7.9 M: 109.9 M where decoding them at load cost 117.8 M (bench/run's
+// start-up instructions, ratio 1).
 //
 // `resource` names an embedded file, such as ":/tile1.bmp". A picture that cannot be loaded (a
 // missing image plugin, no file descriptor left, a damaged build) gives an empty picture and is
