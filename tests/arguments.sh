@@ -8,6 +8,8 @@ set -euo pipefail
 varnel=$1 version=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-arguments.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/home" "$tmp/tmp"
+export HOME=$tmp/home TMPDIR=$tmp/tmp
 failures=0
 
 # run ARGUMENTS... — runs the game without a display; sets status, and leaves its output in $tmp/out and $tmp/err.

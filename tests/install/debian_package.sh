@@ -98,7 +98,10 @@ partial=$(readelf --debug-dump=info "$work/dbgsym/$debug_file" 2>/dev/null | gre
 
 # Informational and pedantic tags are shown, errors and warnings fail.
 status=0
-lintian --fail-on error,warning --display-info --pedantic "$deb" "$dbgsym" >"$work/lintian.txt" 2>&1 || status=$?
+# lintian leaves files of its own in TMPDIR: the test's.
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp lintian --fail-on error,warning --display-info --pedantic "$deb" "$dbgsym" >"$work/lintian.txt" 2>&1 ||
+    status=$?
 grep -v '^running with root' "$work/lintian.txt" || true
 ((status == 0)) || fail "lintian reports errors or warnings (status $status)"
 echo "$(basename "$deb"), $(basename "$dbgsym"): fields, files, sections and lintian as Debian expects"

@@ -26,7 +26,9 @@ done
 modes=$(dpkg-deb -c "$deb" | awk '{ print $1 }' | sort -u | tr '\n' ' ')
 [[ $modes == "-rw-r--r-- -rwxr-xr-x drwxr-xr-x " ]] || fail "the package's entries have the modes $modes"
 status=0
-lintian --fail-on error,warning --pedantic "$deb" >"$work/lintian.txt" 2>&1 || status=$?
+# lintian leaves files of its own in TMPDIR: the test's.
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp lintian --fail-on error,warning --pedantic "$deb" >"$work/lintian.txt" 2>&1 || status=$?
 grep -v '^running with root' "$work/lintian.txt" || true
 ((status == 0)) || fail "lintian reports errors or warnings (status $status)"
 echo "a Release build packs the game stripped, without a debug package"

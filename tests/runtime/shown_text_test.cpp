@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(FontCoverage, TheShownTextIsEveryCaptionToolTipAndMenuText) {
+TEST(ShownText, IsEveryCaptionToolTipAndMenuText) {
     TestForm form(600, 450);
     rt::Label level(form);
     level.Caption = "级别";
