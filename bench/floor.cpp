@@ -7,7 +7,10 @@
 //   square    an arrow key repaints one opaque square
 //   box       an arrow key repaints the 4 x 2 squares a piece of three columns sweeps in a move
 //   flush     an uncovering: Qt flushes what it keeps, nothing is painted
-//   tick      the box repainted on a 20 ms timer, from F11 on
+//   tick      the box repainted on a 20 ms timer, from F11 on, beside the labels; every 14th tick
+//             a piece lands, as the game's do at level 40 in these ticks (7 in 100): the two
+//             counters that change take their new numbers, the preview and the well's entry
+//             are repainted
 //   cover     no floor: a bare picture over the whole screen, which the window manager does not
 //             handle, so that ending it uncovers the window below
 // Every window but the cover sets the game's icon as the game does, and fills what Qt asks it to
@@ -28,6 +31,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,6 +42,9 @@ namespace {
 
 const QRect kSquare(26, 26, 23, 23);
 const QRect kBox(26, 26, 4 * 23, 2 * 23);
+const QRect kEntry = kBox.translated(3 * 23, 0);
+const QRect kPreview(283, 27, 5 * 23, 5 * 23);
+constexpr int kTicksALanding = 14;
 
 // The client area: one colour, which a fill draws wherever Qt asks.
 class Picture : public QWidget {
@@ -96,13 +103,15 @@ public:
         speed->addAction("+(&J)")->setShortcut(QKeySequence("Ctrl+T"));
         speed->addAction("-(&k)")->setShortcut(QKeySequence("Ctrl+R"));
         setCentralWidget(picture_);
-        if (std::strcmp(mode, "labels") == 0) AddLabels();
+        if (std::strcmp(mode, "labels") == 0) AddLabels({"1", "", "", ""});
+        // The counters as the game at level 40 shows them when its ticks start.
+        if (std::strcmp(mode, "tick") == 0) AddLabels({"40", "1", "0", "0"});
         if (std::strcmp(mode, "square") == 0) arrowArea_ = kSquare;
         if (std::strcmp(mode, "box") == 0) arrowArea_ = kBox;
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] { picture_->update(kBox); });
+        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
         // As the game hands over its icon: its own size at once, the others once the window
         // shows, after its first frame.
         icon_.addPixmap(IconSize(":/icon.png"));
@@ -135,7 +144,20 @@ protected:
     }
 
 private:
-    void AddLabels() {
+    void Tick() {
+        picture_->update(kBox);
+        if (++ticks_ % kTicksALanding != 0) return;
+        ++pieces_;
+        score_ += 50;
+        counters_[1]->setText(QString::number(pieces_));
+        counters_[1]->adjustSize();
+        counters_[3]->setText(QString::number(score_));
+        counters_[3]->adjustSize();
+        picture_->update(kPreview);
+        picture_->update(kEntry);
+    }
+    // The labels with the counters' texts, level, pieces, rows and score.
+    void AddLabels(const std::array<const char*, 4>& counters) {
         // As the game's window shows them first: Times New Roman as the desktop resolves it,
         // the Chinese in the CJK serif, 24 px bold, each label as large as its caption.
         QFont latin("Times New Roman");
@@ -150,10 +172,12 @@ private:
             QRgb color;
             int top;
         } labels[] = {
-            {"级别", 0x0000FF, 207},     {"1", 0xC00000, 246},        {"出现块数", 0x00FF00, 285},
-            {"", 0xC00000, 318},         {"删除行数", 0xFF00FF, 351}, {"", 0xC00000, 387},
-            {"所得分数", 0xC00000, 426}, {"", 0xFFFFFF, 468},
+            {"级别", 0x0000FF, 207},     {counters[0], 0xC00000, 246},
+            {"出现块数", 0x00FF00, 285}, {counters[1], 0xC00000, 318},
+            {"删除行数", 0xFF00FF, 351}, {counters[2], 0xC00000, 387},
+            {"所得分数", 0xC00000, 426}, {counters[3], 0xFFFFFF, 468},
         };
+        int k = 0;
         for (const auto& l : labels) {
             QLabel* label = new QLabel(QString::fromUtf8(l.caption), picture_);
             label->setAttribute(Qt::WA_TranslucentBackground);
@@ -163,6 +187,8 @@ private:
             label->setPalette(palette);
             label->adjustSize();
             label->move(285, l.top);
+            if (k % 2 == 1) counters_[k / 2] = label;
+            ++k;
         }
     }
 
@@ -171,6 +197,10 @@ private:
     QTimer timer_;
     QIcon icon_;
     bool mapped_ = false;
+    std::array<QLabel*, 4> counters_{};
+    int ticks_ = 0;
+    int pieces_ = 1;
+    int score_ = 0;
 };
 
 }  // namespace
