@@ -11,6 +11,7 @@
 
 #include "window/runtime/access/accessible.h"
 #include "window/runtime/form/form_window.h"
+#include "window/runtime/paint/digit_run.h"
 #include "window/runtime/paint/font_face.h"
 
 namespace rt {
@@ -29,12 +30,39 @@ public:
 
     // Lays out the text in the font and takes the size of the text.
     void Fit() {
+        digitsLaid_ = false;
         // Qt sizes a label without text by rules of its own, which cost nothing to ask.
         if (text().isEmpty()) {
             layout_.reset();
             adjustSize();
             return;
         }
+        if (DigitRun::IsDigits(text()) && DigitRun::Draws(devicePixelRatioF()) && FitDigits())
+            return;
+        LayOut();
+        resize(static_cast<int>(std::ceil(layout_->lineAt(0).naturalTextWidth())),
+               static_cast<int>(std::ceil(height_)));
+    }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent*) override {
+        if ((!layout_ && !digitsLaid_) || text().isEmpty()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        if (digitsLaid_ && DigitRun::Draws(painter.device()->devicePixelRatioF())) {
+            digits_->Draw(painter, (height() - height_) / 2);
+            return;
+        }
+        // Moved to a screen of another ratio, the label lays its digits out as Qt does: the size
+        // stays.
+        if (digitsLaid_) LayOut();
+        layout_->lineAt(0).draw(&painter, QPointF(0, (height() - height_) / 2));
+    }
+
+private:
+    void LayOut() {
+        digitsLaid_ = false;
         layout_.emplace(text(), font(), this);
         QTextOption option(Qt::AlignLeft);
         option.setTextDirection(Qt::LeftToRight);
@@ -46,23 +74,34 @@ public:
         line.setPosition(QPointF(0, 0));
         layout_->endLayout();
         height_ = line.ascent() + line.descent();
-        resize(static_cast<int>(std::ceil(line.naturalTextWidth())),
-               static_cast<int>(std::ceil(height_)));
     }
 
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent*) override {
-        if (!layout_ || text().isEmpty()) return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-        layout_->lineAt(0).draw(&painter, QPointF(0, (height() - height_) / 2));
+    // A caption of digits from its font's digits laid out once. They are laid out at the second
+    // caption of digits in a font, so that a caption that is one number all along, as the level's
+    // at the start, never pays for them.
+    bool FitDigits() {
+        if (!digits_ || digits_->font() != font()) {
+            if (digitsFont_ != font()) {
+                digitsFont_ = font();
+                return false;
+            }
+            digits_.emplace();
+            digits_->LayDigits(font());
+        }
+        if (!digits_->Lay(text())) return false;
+        layout_.reset();
+        digitsLaid_ = true;
+        height_ = digits_->Height();
+        resize(static_cast<int>(std::ceil(digits_->Width())), static_cast<int>(std::ceil(height_)));
+        return true;
     }
 
-private:
     Label::Native& native_;
     std::optional<QTextLayout> layout_;
-    qreal height_ = 0;  // of the line, its ascent and descent
+    std::optional<QFont> digitsFont_;  // of the first caption of digits
+    std::optional<DigitRun> digits_;
+    bool digitsLaid_ = false;  // the caption is drawn from `digits_`
+    qreal height_ = 0;         // of the line, its ascent and descent
 };
 
 // Gives the label the font its text needs, and its size; a label given no font keeps Qt's.
