@@ -137,13 +137,13 @@ TEST_F(SpeechTest, PictureButtonsArePushButtonsNamedForTheirCommands) {
         bool shown;
     };
     const Case cases[] = {
-        {&Form1::Image3, "开始", "开始CTRL+O 或 ENTER", true},
-        {&Form1::Image4, "停止", "停止CTRL+S", false},
-        {&Form1::Image8, "续继", "续继CTRL+J", false},
-        {&Form1::Image7, "结束", "结束CTRL+E 或 ESC", false},
-        {&Form1::Image9, "退出", "退出CTRL+X", true},
-        {&Form1::Image5, "速度级别加快", "速度级别加快CTRL+T", true},
-        {&Form1::Image6, "速度级别减慢", "速度级别减慢CTRL+R", false},
+        {&Form1::Image3, "开始", "回车键，或控制键加 O", true},
+        {&Form1::Image4, "停止", "控制键加 S", false},
+        {&Form1::Image8, "续继", "控制键加 J", false},
+        {&Form1::Image7, "结束", "Esc 键，或控制键加 E", false},
+        {&Form1::Image9, "退出", "控制键加 X", true},
+        {&Form1::Image5, "速度级别加快", "控制键加 T", true},
+        {&Form1::Image6, "速度级别减慢", "控制键加 R", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,7 +373,9 @@ TEST_F(SpeechTest, ATickRaisesNoEventUnlessACounterChanged) {
     EXPECT_EQ(Notices(), std::vector<std::string>{});
 }
 
-TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
+// Each caption is read once: the counters are named by their values alone, and an empty one
+// by nothing.
+TEST_F(SpeechTest, CountersAreNamedByTheirValuesAndLabelledByTheirCaptions) {
     struct Case {
         rt::Label Form1::*caption;
         rt::Label Form1::*value;
@@ -381,10 +383,10 @@ TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
         const char* playing;
     };
     const Case cases[] = {
-        {&Form1::Label1, &Form1::Label2, "级别 1", "级别 1"},
-        {&Form1::Label3, &Form1::Label4, "出现块数", "出现块数 1"},
-        {&Form1::Label5, &Form1::Label6, "删除行数", "删除行数 0"},
-        {&Form1::Label7, &Form1::Label8, "所得分数", "所得分数 0"},
+        {&Form1::Label1, &Form1::Label2, "1", "1"},
+        {&Form1::Label3, &Form1::Label4, "", "1"},
+        {&Form1::Label5, &Form1::Label6, "", "0"},
+        {&Form1::Label7, &Form1::Label8, "", "0"},
     };
     for (const bool playing : {false, true}) {
         if (playing) Press(form->Image3);
@@ -405,7 +407,7 @@ TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
 
 TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
     auto description = [&] { return WellNode()->text(QAccessible::Description).toStdString(); };
-    EXPECT_EQ(description(), "没有当前块；各列高度 0、0、0、0、0、0、0、0、0、0");
+    EXPECT_EQ(description(), "未开始");
 
     rt::FeedRandom({Draw(6), Draw(3)});
     Press(form->Image3);
@@ -414,15 +416,23 @@ TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
     rows[18] = "..3..11...";
     rows[19] = "#.33.11..7";
     SetBoard(rows);
-    EXPECT_EQ(description(),
-              "当前块 3 号，第 5 列，第 1 行，方向 1；下一块 6 号；"
-              "各列高度 1、0、2、1、0、2、3、0、0、1");
+    EXPECT_EQ(description(), "T 形，第 4 到 6 列，可落 17 行，下一块 方块，堆高 3");
     Key(Qt::Key_Up);
     Key(Qt::Key_Right);
     TimerTick();
+    EXPECT_EQ(description(), "T 形，第 5 到 6 列，可落 15 行，下一块 方块，堆高 3");
+
+    // Rows short of two cells or fewer are named, from the bottom up; a gap under the piece
+    // lets it fall no deeper than the block above the gap.
+    rows = EmptyRows();
+    rows[16] = "...##.....";
+    rows[17] = "##.###.###";
+    rows[18] = "###.##.###";
+    rows[19] = "####.#####";
+    SetBoard(rows);
     EXPECT_EQ(description(),
-              "当前块 3 号，第 6 列，第 2 行，方向 2；下一块 6 号；"
-              "各列高度 1、0、2、1、0、2、3、0、0、1");
+              "T 形，第 5 到 6 列，可落 14 行，下一块 方块，堆高 4，第 20 行差 1 格，"
+              "第 19 行差 2 格，第 18 行差 2 格");
 }
 
 TEST_F(SpeechTest, TheFocusGoesBackToTheWindowWhenAMenuCloses) {
