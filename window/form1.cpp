@@ -46,12 +46,12 @@ Form1::Form1() {
     Image2.Visible = false;
 
     const ButtonPlace buttons[] = {
-        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", "开始", "回车键，或控制键加 O",
-         true},
+        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", "开始",
+         "回车键，或控制键加 O", true},
         {&Form1::Image4, 4680, 2475, ":/stop.png", "停止CTRL+S", "停止", "控制键加 S", false},
         {&Form1::Image8, 4680, 2475, ":/continue.png", "续继CTRL+J", "续继", "控制键加 J", false},
-        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", "结束", "Esc 键，或控制键加 E",
-         false},
+        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", "结束",
+         "Esc 键，或控制键加 E", false},
         {&Form1::Image9, 5670, 2475, ":/exit.png", "退出CTRL+X", "退出", "控制键加 X", true},
         {&Form1::Image5, 5130, 3015, ":/faster.png", "速度级别加快CTRL+T", "速度级别加快",
          "控制键加 T", true},

@@ -132,7 +132,7 @@ public:
     std::string WindowDescription() override;
     std::string News() override;
     // R: the last news again; W: the piece and the stack; S: the status line.
-    std::string Answer(int keyCode) override;
+    std::string Answer(int keyCode, const std::string& lastNews) override;
     enum class Phase { NotStarted, Running, Stopped, Over, Ended };
     Phase GamePhase() const;
     // Games started since Load. A start is news even where it leaves the state as it was, as
@@ -146,5 +146,4 @@ public:
         int starts = 0;
     };
     Heard heard;
-    std::string lastNews;
 };

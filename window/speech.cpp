@@ -97,30 +97,25 @@ std::string Form1::News() {
     const Heard now{GamePhase(), Level, Lines, Starts};
     const Heard before = std::exchange(heard, now);
     const std::string score = "所得分数 " + Number(Score.value_or(0));
-    std::string news;
-    if (now.starts != before.starts) {
-        news = "游戏开始，级别 " + Number(Level);
-    } else {
-        std::vector<std::string> said;
-        const bool changed = now.phase != before.phase;
-        const bool inGame = before.phase == Phase::Running || before.phase == Phase::Stopped;
-        if (changed && now.phase == Phase::Running) said.emplace_back("继续");
-        if (changed && now.phase == Phase::Stopped) said.emplace_back("已停止");
-        // A level command outside a game ends nothing the player would know of.
-        if (changed && now.phase == Phase::Ended && (inGame || now.level == before.level))
-            said.emplace_back("已结束");
-        const bool over = now.phase == Phase::Over && before.phase != Phase::Over;
-        // Rows go only while a game runs.
-        if (before.phase == Phase::Running && now.phase != Phase::Ended && now.lines &&
-            before.lines && now.lines != before.lines)
-            said.push_back("删除 " + Number(RowsRemoved(*before.lines, *now.lines)) + " 行" +
-                           (over ? "" : "，" + score));
-        if (now.level != before.level) said.push_back("级别 " + Number(Level));
-        if (over) said.push_back("游戏结束，" + score);
-        news = Join(said, "，");
-    }
-    if (!news.empty()) lastNews = news;
-    return news;
+    if (now.starts != before.starts) return "游戏开始，级别 " + Number(Level);
+
+    std::vector<std::string> said;
+    const bool changed = now.phase != before.phase;
+    const bool inGame = before.phase == Phase::Running || before.phase == Phase::Stopped;
+    if (changed && now.phase == Phase::Running) said.emplace_back("继续");
+    if (changed && now.phase == Phase::Stopped) said.emplace_back("已停止");
+    // A level command outside a game ends nothing the player would know of.
+    if (changed && now.phase == Phase::Ended && (inGame || now.level == before.level))
+        said.emplace_back("已结束");
+    const bool over = now.phase == Phase::Over && before.phase != Phase::Over;
+    // Rows go only while a game runs.
+    if (before.phase == Phase::Running && now.phase != Phase::Ended && now.lines && before.lines &&
+        now.lines != before.lines)
+        said.push_back("删除 " + Number(RowsRemoved(*before.lines, *now.lines)) + " 行" +
+                       (over ? "" : "，" + score));
+    if (now.level != before.level) said.push_back("级别 " + Number(Level));
+    if (over) said.push_back("游戏结束，" + score);
+    return Join(said, "，");
 }
 
 std::string Form1::ClientAreaDescription() {
@@ -134,7 +129,8 @@ std::string Form1::ClientAreaDescription() {
         left = std::min(left, CellX(i));
         right = std::max(right, CellX(i));
     }
-    const std::string columns = left == right ? Number(left) : Number(left) + " 到 " + Number(right);
+    const std::string columns =
+        left == right ? Number(left) : Number(left) + " 到 " + Number(right);
     parts.push_back(std::string(ShapeName(Kind)) + "，第 " + columns + " 列，可落 " +
                     Number(RowsToFall(*this)) + " 行");
     parts.push_back("下一块 " + std::string(ShapeName(NextKind)));
@@ -146,12 +142,13 @@ std::string Form1::ClientAreaDescription() {
         int empty = 0;
         for (int c = 1; c <= kWellCols; ++c)
             empty += Board(c, r) == 0;
-        if (empty <= kNearlyFull) parts.push_back("第 " + Number(r) + " 行差 " + Number(empty) + " 格");
+        if (empty <= kNearlyFull)
+            parts.push_back("第 " + Number(r) + " 行差 " + Number(empty) + " 格");
     }
     return Join(parts, "，");
 }
 
-std::string Form1::Answer(int keyCode) {
+std::string Form1::Answer(int keyCode, const std::string& lastNews) {
     switch (keyCode) {
         case 'R':
             return lastNews.empty() ? "还没有通知" : lastNews;

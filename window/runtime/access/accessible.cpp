@@ -187,7 +187,10 @@ void Form::Native::Listen() {
 
 void Form::Native::Handled() {
     if (!Listening()) return;
-    if (const std::string news = form.News(); !news.empty()) Announce(news);
+    if (std::string news = form.News(); !news.empty()) {
+        Announce(news);
+        lastNews = std::move(news);
+    }
     if (std::string line = form.StatusLine(); line != statusLine) {
         statusLine = std::move(line);
         Tell(status, QAccessible::NameChanged);
@@ -201,7 +204,7 @@ void Form::Native::Handled() {
 bool Form::Native::Answer(int keyCode, bool plain) {
     // Letters alone: the keys with a modifier open menus and run their shortcuts.
     if (!plain || keyCode < 'A' || keyCode > 'Z' || !Listening()) return false;
-    const std::string answer = form.Answer(keyCode);
+    const std::string answer = form.Answer(keyCode, lastNews);
     if (answer.empty()) return false;
     Announce(answer);
     return true;

@@ -79,9 +79,10 @@ public:
     virtual std::string WindowDescription() { return {}; }
     // What a letter key pressed alone answers to a tool's user, spoken at once; the key then
     // goes no further. Empty text leaves the key to KeyDown, as does any key while no tool
-    // listens. The answers are not news.
-    virtual std::string Answer(int keyCode) {
+    // listens. lastNews is the news last spoken, empty before any; answers are not news.
+    virtual std::string Answer(int keyCode, const std::string& lastNews) {
         (void)keyCode;
+        (void)lastNews;
         return {};
     }
     // Asked after each event's handler has finished: what it changed, to be announced at

@@ -92,6 +92,7 @@ struct Form::Native {
     AccessibleNode* notice = nullptr;
     std::string statusLine;  // as tools were last told
     std::string windowDescription;
+    std::string lastNews;  // the news last spoken
     QString noticeText;
     bool noticeShown = false;
     struct Listener;
