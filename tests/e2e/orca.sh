@@ -67,6 +67,11 @@ keep_logs() {
     "${heard[@]}" summary "$said" >"$E2E_OUT/$E2E_NAME-heard.txt"
     cp "$orca_log" "$E2E_OUT/$E2E_NAME-orca.log"
 }
+# lost WHAT — fails, keeping the logs.
+lost() {
+    keep_logs
+    fail "$* (what was heard: $E2E_OUT/$E2E_NAME-heard.txt, Orca's log: $E2E_OUT/$E2E_NAME-orca.log)"
+}
 # Orca's Mandarin voice, which reads Chinese as Chinese; the rest of its settings are its defaults.
 mkdir -p "$E2E_TMP/orca"
 cat >"$E2E_TMP/orca/user-settings.conf" <<'EOF'
@@ -85,25 +90,22 @@ EOF
 LANGUAGE=zh_CN orca --user-prefs "$E2E_TMP/orca" --debug-file "$orca_log" >"$E2E_TMP/orca.out" 2>&1 &
 E2E_PIDS+=($!)
 _orca_on() { "${heard[@]}" heard "$said" 0 . >/dev/null; }
-wait_until 60 _orca_on || { keep_logs; fail "Orca did not start speaking"; }
+wait_until 60 _orca_on || lost "Orca did not start speaking"
 
 start_app "$1"
-_orca_sent() { grep -q "SPEECH OUTPUT: .*$1" "$orca_log"; }
+# Orca writes its own log in blocks: what was said is read from speech-dispatcher's, which keeps up.
+_orca_said() { "${heard[@]}" said "$said" 0 | grep -q "$1"; }
 focus
-wait_until 60 _orca_sent 'Varnel' || fail "Orca never spoke of the window"
+wait_until 60 _orca_said 'Varnel' || lost "Orca never spoke of the window"
 
 # heard_after MARK REGEX WHAT — waits until an utterance started after log line MARK and matching REGEX was heard whole.
 heard_after() {
-    wait_until 60 "${heard[@]}" heard "$said" "$1" "$2" >/dev/null || {
-        keep_logs
-        fail "$3 was not heard whole (what was heard: $E2E_OUT/$E2E_NAME-heard.txt)"
-    }
+    wait_until 60 "${heard[@]}" heard "$said" "$1" "$2" >/dev/null || lost "$3 was not heard whole"
     log "heard whole: $("${heard[@]}" heard "$said" "$1" "$2")"
 }
 mark() { "${heard[@]}" lines "$said"; }
 
 key Return
-wait_until 60 _orca_sent '游戏开始，级别 1' || fail "the start was not sent to the voice"
 
 at=$(mark)
 key w
@@ -114,13 +116,15 @@ key s
 heard_after "$at" '级别 1，出现块数 [0-9]+，删除行数 0，所得分数 [0-9]+，进行中' "S's answer"
 
 # The whole game by keys: each piece pushed down and locked, until the stack reaches the top.
-_over() { _orca_sent '游戏结束，所得分数'; }
+# The status bar is read by a client of the AT-SPI bus of its own, which Orca does not hear.
+status() { /usr/bin/python3 "$here/speech.py" status; }
 end=$((SECONDS + 180))
-until _over; do
-    ((SECONDS < end)) || fail "no game over within 180 s of pressing Down"
+until [[ $(status) == *游戏结束 ]]; do
+    ((SECONDS < end)) || lost "no game over within 180 s of pressing Down"
     key Down Down Down Down Down
 done
-score=$(grep -o "SPEECH OUTPUT: .*游戏结束，所得分数 [0-9]*" "$orca_log" | tail -n 1 | grep -o '[0-9]*$')
+score=$(status | sed -n 's/.*所得分数 \([0-9]*\)，游戏结束$/\1/p')
+[[ -n $score ]] || lost "no score in the status line: $(status)"
 log "game over with $score points"
 
 at=$(mark)
@@ -130,6 +134,27 @@ heard_after "$at" "^(通知|notification) ?游戏结束，所得分数 $score\\.
 at=$(mark)
 key KP_Enter
 heard_after "$at" "游戏结束，级别 1，所得分数 $score" "where-am-I"
+
+# Flat review (the keypad's 8 and 9 with NumLock off), from the focus's line, the top one, down: each caption and
+# each counter once, the status line last.
+reviewed() { "${heard[@]}" said "$said" "$from"; }
+_reviewed_more() { (($(reviewed | wc -l) > $1)); }
+from=$(mark)
+key KP_Up
+wait_until 30 _reviewed_more 0 || lost "flat review read no line"
+last_line="级别 1，出现块数 [0-9]+，删除行数 0，所得分数 $score，游戏结束"
+start=$(reviewed | wc -l)
+for ((line = 0; line < 20; line++)); do
+    n=$(reviewed | wc -l)
+    key KP_Page_Up
+    wait_until 30 _reviewed_more "$n" || lost "flat review read no line"
+    reviewed | tail -n 1 | grep -Eq "^$last_line\$" && break
+done
+lines=$(reviewed | tail -n +$((start + 1)) | uniq)
+read_out=$(tr '\n' '|' <<<"$lines")
+[[ $read_out =~ \|级别\|1\|出现块数\|[0-9]+\|删除行数\|0\|所得分数\|$score\|$last_line\|$ ]] ||
+    lost "flat review read: $read_out"
+log "flat review read: $read_out"
 
 keep_logs
 log "what was heard: $E2E_OUT/$E2E_NAME-heard.txt"

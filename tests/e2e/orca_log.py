@@ -8,6 +8,7 @@ playback reports its end, cut when the playback detects a stop (a CANCEL) first.
   orca_log.py lines LOG              how many lines LOG has now
   orca_log.py heard LOG AFTER REGEX  exit 0 when an utterance that started after line AFTER and
                                      matches REGEX was heard whole; prints it
+  orca_log.py said LOG AFTER         the utterances that started after line AFTER, one a line
   orca_log.py summary LOG            every utterance, one a line, as whole or cut
 """
 import re
@@ -45,6 +46,11 @@ def main():
                 print(text)
                 return 0
         return 1
+    if command == "said":
+        for number, text, _ in utterances(log):
+            if number > int(sys.argv[3]):
+                print(text)
+        return 0
     if command == "summary":
         for _, text, whole in utterances(log):
             print(f"{'whole' if whole else 'cut  '} {text}")

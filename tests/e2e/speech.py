@@ -5,6 +5,7 @@
   speech.py enable   turns the session's accessibility on, as a screen reader does at its start
   speech.py play     finds the running game, checks its tree, presses buttons by their action,
                      reads the status bar and waits for the notice of game over
+  speech.py status   prints the running game's status line
 
 Every wait polls with a deadline (E2E_DEADLINE seconds). Failures print one line and exit 1.
 """
@@ -195,5 +196,10 @@ def play():
     log(f"heard {over[0]!r}; status line {line!r}")
 
 
+def status():
+    app = wait_for("the game on the AT-SPI bus", game)
+    print(status_line(wait_for("the window Varnel", lambda: frame(app))))
+
+
 if __name__ == "__main__":
-    {"enable": enable, "play": play}[sys.argv[1]]()
+    {"enable": enable, "play": play, "status": status}[sys.argv[1]]()
