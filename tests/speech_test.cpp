@@ -590,7 +590,8 @@ TEST_F(SpeechTest, OnlyThePlainLettersAreAnswered) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"已停止"});
 }
 
-// Where-am-I reads the window's description: the phase, the level and the score.
+// Where-am-I reads the window's description: the phase, the level and the score, made when
+// asked.
 TEST_F(SpeechTest, TheWindowIsDescribedByThePhaseTheLevelAndTheScore) {
     const auto description = [&] {
         return Of(Window())->text(QAccessible::Description).toStdString();
@@ -598,13 +599,8 @@ TEST_F(SpeechTest, TheWindowIsDescribedByThePhaseTheLevelAndTheScore) {
     EXPECT_EQ(description(), "未开始，级别 1");
     Reach(Form1::Phase::Over);
     EXPECT_EQ(description(), "游戏结束，级别 1，所得分数 500");
-    events.clear();
     Press(form->Image5);
     EXPECT_EQ(description(), "已结束，级别 2，所得分数 0");
-    bool told = false;
-    for (const Event& e : events)
-        told |= e.type == QAccessible::DescriptionChanged && e.object == Window();
-    EXPECT_TRUE(told);
 }
 
 // The status line is the client area's bottom row, read last by a review of the screen.

@@ -182,7 +182,6 @@ void Form::Native::Accessible() {
 void Form::Native::Listen() {
     form.News();
     statusLine = form.StatusLine();
-    windowDescription = form.WindowDescription();
 }
 
 void Form::Native::Handled() {
@@ -194,10 +193,6 @@ void Form::Native::Handled() {
     if (std::string line = form.StatusLine(); line != statusLine) {
         statusLine = std::move(line);
         Tell(status, QAccessible::NameChanged);
-    }
-    if (std::string description = form.WindowDescription(); description != windowDescription) {
-        windowDescription = std::move(description);
-        Tell(window, QAccessible::DescriptionChanged);
     }
 }
 

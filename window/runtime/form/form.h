@@ -75,7 +75,9 @@ public:
     // area's description, and the status line, a child of the window.
     virtual std::string ClientAreaDescription() { return {}; }
     virtual std::string StatusLine() { return {}; }
-    // The window's description, which a screen reader gives when asked where its user is.
+    // The window's description, which a screen reader gives when asked where its user is. Its
+    // changes are not told: Orca speaks a new description of the focused window at once (Orca
+    // 43 fails in the attempt), which during play would be a word at every piece.
     virtual std::string WindowDescription() { return {}; }
     // What a letter key pressed alone answers to a tool's user, spoken at once; the key then
     // goes no further. Empty text leaves the key to KeyDown, as does any key while no tool

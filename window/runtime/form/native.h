@@ -91,8 +91,7 @@ struct Form::Native {
     AccessibleNode* status = nullptr;  // owned by the window
     AccessibleNode* notice = nullptr;
     std::string statusLine;  // as tools were last told
-    std::string windowDescription;
-    std::string lastNews;  // the news last spoken
+    std::string lastNews;    // the news last spoken
     QString noticeText;
     bool noticeShown = false;
     struct Listener;
