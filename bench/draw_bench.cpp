@@ -15,9 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/runtime_testing.h"
 #include "window/form1.h"
-#include "window/runtime/form/form_window.h"
-#include "window/runtime/form/native.h"
 #include "window/runtime/form/random.h"
 
 namespace {
@@ -34,7 +33,7 @@ std::unique_ptr<Form1> ShownGame() {
         for (int r = 3; r <= 20; ++r)
             form->Board(c, r) = (c + r) % 7 + 1;
     form->Board(1, 20) = 0;
-    form->native().Expose();
+    rt::Expose(*form);
     QCoreApplication::processEvents();
     return form;
 }
@@ -51,7 +50,7 @@ void UncoverAll(QWidget* window) {
 
 void BM_Key(benchmark::State& state) {
     const auto form = ShownGame();
-    QWidget* window = form->native().window;
+    QWidget* window = rt::WindowOf(*form);
     bool left = true;
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
@@ -78,7 +77,7 @@ void BM_Tick(benchmark::State& state) {
         form->Tick();
         QCoreApplication::processEvents();
     }
-    Label(state, form->native().window);
+    Label(state, rt::WindowOf(*form));
 }
 BENCHMARK(BM_Tick);
 
@@ -104,13 +103,13 @@ void BM_RowRemoval(benchmark::State& state) {
         form->Tick();
         QCoreApplication::processEvents();
     }
-    Label(state, form->native().window);
+    Label(state, rt::WindowOf(*form));
 }
 BENCHMARK(BM_RowRemoval);
 
 void BM_Expose(benchmark::State& state) {
     const auto form = ShownGame();
-    QWidget* window = form->native().window;
+    QWidget* window = rt::WindowOf(*form);
     for (auto _ : state) {
         UncoverAll(window);
         QCoreApplication::processEvents();

@@ -103,6 +103,19 @@ install(FILES ${VARNEL_DATA_OUT}/varnel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES data/copyright ${VARNEL_DATA_OUT}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel)
 
+# The folders that the install made are open to everyone, whatever the umask they were made under;
+# those that were there before keep their modes.
+install(CODE "
+    file(STRINGS \"${PROJECT_BINARY_DIR}/install_folders.txt\" made)
+    list(POP_FRONT made destination)
+    foreach(folder IN LISTS made)
+        if(IS_DIRECTORY \"\${folder}\" AND NOT IS_SYMLINK \"\${folder}\")
+            file(CHMOD \"\${folder}\" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        endif()
+    endforeach()
+")
+
 add_custom_target(uninstall
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
     VERBATIM)

@@ -18,8 +18,9 @@ The menus, tool tips and captions are in Chinese. The game is played with the
 arrow keys, Enter and Esc, the menus and picture buttons.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
-# As Debian makes its packages: xz, and the debug information apart in varnel-dbgsym, which
-# cmake/PackageDebug.cmake makes; CPack's own would list build paths in its md5sums.
+# As Debian makes its packages: xz, packed again by dpkg-deb (cmake/PackageRepack.cmake), and the
+# debug information apart in varnel-dbgsym, which cmake/PackageDebug.cmake makes; CPack's own would
+# list build paths in its md5sums.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_VARNEL_OBJCOPY "${CMAKE_OBJCOPY}")
@@ -42,6 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_VARNEL_INSTALL_BINDIR "${VARNEL_INSTALL_BINDIR}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageGames.cmake"
     "${CMAKE_CURRENT_LIST_DIR}/PackageDebug.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageDebug.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageRepack.cmake"
+    "${CMAKE_CURRENT_LIST_DIR}/PackageDebug.cmake")
 
 include(CPack)

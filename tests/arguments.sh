@@ -8,6 +8,8 @@ set -euo pipefail
 varnel=$1 version=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-arguments.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/home" "$tmp/tmp"
+export HOME=$tmp/home TMPDIR=$tmp/tmp
 failures=0
 
 # run ARGUMENTS... — runs the game without a display; sets status, and leaves its output in $tmp/out and $tmp/err.
@@ -18,14 +20,23 @@ run() {
 }
 bad() { echo "FAIL: $*" >&2 && sed 's/^/    out: /' "$tmp/out" >&2 && sed 's/^/    err: /' "$tmp/err" >&2 && failures=$((failures + 1)); }
 
-# The answers: status 0, nothing on stderr, and what stdout must hold.
+# The answers: status 0, nothing on stderr, and what stdout must hold. --version's as GNU's programs give it: the
+# name and version, the copyright, the licence, that it is free software, and that there is no warranty.
 run --version
-if ((status != 0)) || [[ -s $tmp/err || $(cat "$tmp/out") != "varnel $version" ]]; then bad "--version: status $status"; fi
+mapfile -t lines <"$tmp/out"
+if ((status != 0 || ${#lines[@]} != 5)) || [[ -s $tmp/err || ${lines[0]} != "varnel $version" ||
+    ! ${lines[1]} =~ ^Copyright\ \(C\)\ 20[0-9]{2}\ The\ Varnel\ developers$ ||
+    ! ${lines[2]} =~ ^License\ MIT:\ \<https://[^\>]+\>$ ||
+    ${lines[3]} != "This is free software: you are free to change and redistribute it." ||
+    ${lines[4]} != "There is NO WARRANTY, to the extent permitted by law." ]]; then
+    bad "--version: status $status"
+fi
 for arguments in --help "--help --version" "--version --help"; do
     # shellcheck disable=SC2086 # the arguments are words
     run $arguments
+    # It ends by pointing to the manual.
     if ((status != 0)) || [[ -s $tmp/err ]] || ! grep -q '^Usage: varnel \[--help | --version\]$' "$tmp/out" ||
-        ! grep -q 'man varnel' "$tmp/out"; then
+        [[ $(tail -n 1 "$tmp/out") != *"man varnel" ]]; then
         bad "$arguments: status $status, expected the usage on stdout"
     fi
     for key in Enter Esc 'Left, Right' Up Down; do

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form/form_window.h"
+#include "tests/runtime_testing.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     }
 
-    void Trigger(rt::MenuItem& item) { item.native().action->trigger(); }
-    void Click(rt::Image& button) { QTest::mouseClick(button.native().label, Qt::LeftButton); }
+    void Trigger(rt::MenuItem& item) { rt::ActionOf(item)->trigger(); }
+    void Click(rt::Image& button) { QTest::mouseClick(rt::WidgetOf(button), Qt::LeftButton); }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(Window(), key, mods);
     }
@@ -141,12 +141,11 @@ protected:
         for (const auto& p : pairs) {
             EXPECT_EQ(p.image.Enabled(), p.image.Visible()) << p.button;
             EXPECT_EQ(p.image.Enabled(), p.item.Enabled()) << p.button;
-            EXPECT_EQ(p.image.native().label->isHidden(), !p.image.Visible()) << p.button;
+            EXPECT_EQ(rt::WidgetOf(p.image)->isHidden(), !p.image.Visible()) << p.button;
         }
         EXPECT_FALSE(f.Image4.Visible() && f.Image8.Visible());
         EXPECT_EQ(f.Running == 1, f.Timer1.Enabled());
-        EXPECT_EQ(f.Timer1.native().timer.isActive(),
-                  f.Timer1.Enabled() && f.Timer1.Interval() > 0);
+        EXPECT_EQ(rt::TimerOf(f.Timer1).isActive(), f.Timer1.Enabled() && f.Timer1.Interval() > 0);
     }
 
     // Cells of the preview square that show a tile of `kind`; every other one must be empty.
@@ -284,7 +283,7 @@ TEST_F(CommandsTest, PreviewShowsEveryKindInsideItsSquare) {
         EXPECT_EQ(PreviewShows(k), kCells[k]);
         // Repaint lays the preview out again from NextKind and gives the piece back its cells.
         const Snapshot before = Take(*form);
-        form->native().Expose();
+        rt::Expose(*form);
         EXPECT_EQ(PreviewShows(k), kCells[k]);
         EXPECT_TRUE(Take(*form) == before);
     }
@@ -295,7 +294,7 @@ TEST_F(CommandsTest, StartDuringAGameBeginsANewOneAtTheSameLevel) {
     rt::FeedRandom({Draw(2), Draw(2), Draw(3)});
     form->Start();
     SetBoard({"#.#.......", "###....###"});
-    form->native().Expose();
+    rt::Expose(*form);
     PlayUntilPieces(2);  // the straight piece clears the bottom row
     ASSERT_EQ(form->Lines, 1);
     ASSERT_EQ(form->Score, 150);
@@ -378,7 +377,7 @@ TEST_F(CommandsTest, StopThenContinueLeavesTheGameAsItWas) {
     rt::FeedRandom({Draw(4), Draw(7)});
     form->Start();
     SetBoard({"##.#######"});
-    form->native().Expose();
+    rt::Expose(*form);
     for (int i = 0; i < 19; ++i)
         form->Tick();
     ASSERT_EQ(form->Landed, 1);  // resting on the bottom row's blocks
@@ -396,13 +395,13 @@ TEST_F(CommandsTest, StopThenContinueLeavesTheGameAsItWas) {
 
 // Repaint rebuilds the very picture that the game drew, from the state alone.
 TEST_F(CommandsTest, ExposureRedrawsThePictureAsItWas) {
-    form->native().Expose();
+    rt::Expose(*form);
     const QImage atLoad = Surface().copy();
 
     rt::FeedRandom({Draw(2), Draw(2), Draw(4)});
     form->Start();
     SetBoard({"#.#.......", "###....###"});
-    form->native().Expose();
+    rt::Expose(*form);
     PlayUntilPieces(2);
     form->Tick();
     form->Tick();
@@ -412,7 +411,7 @@ TEST_F(CommandsTest, ExposureRedrawsThePictureAsItWas) {
     const auto exposed = [this] {
         const QImage before = Surface().copy();
         const Snapshot state = Take(*form);
-        form->native().Expose();
+        rt::Expose(*form);
         EXPECT_TRUE(Take(*form) == state);
         return Surface() == before;
     };
@@ -426,7 +425,7 @@ TEST_F(CommandsTest, ExposureRedrawsThePictureAsItWas) {
 
     form->Start();
     SetBoard(StackToRow2());
-    form->native().Expose();
+    rt::Expose(*form);
     form->Tick();
     form->Tick();
     ASSERT_EQ(Shown(), Expected(Phase::GameOver));
@@ -477,7 +476,7 @@ TEST_F(CommandsTest, PresetsGiveTheirCaptionsLevelAndMoveTheCheckMark) {
         EXPECT_EQ(form->Label2.Caption(), std::string(item.Caption()));
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(form->OnE[i].Checked(), i == index) << i;
-            EXPECT_EQ(form->OnE[i].native().action->isChecked(), i == index) << i;
+            EXPECT_EQ(rt::ActionOf(form->OnE[i])->isChecked(), i == index) << i;
         }
         EXPECT_TRUE(form->加.Enabled() && form->加.Visible());
         EXPECT_EQ(form->减.Enabled() && form->减.Visible(), index != 0);
@@ -494,11 +493,11 @@ TEST_F(CommandsTest, PresetsGiveTheirCaptionsLevelAndMoveTheCheckMark) {
 }
 
 TEST_F(CommandsTest, LevelCommandDuringAGameEndsIt) {
-    form->native().Expose();
+    rt::Expose(*form);
     const QImage atLoad = Surface().copy();
     form->Start();
     SetBoard({"1234567..."});
-    form->native().Expose();
+    rt::Expose(*form);
     form->Tick();
     Trigger(form->OnE[4]);
     EXPECT_EQ(form->Level, 20);
@@ -561,7 +560,7 @@ TEST_F(CommandsTest, ExitClosesTheWindowFromEveryControl) {
             Click(form->Image9);
         else
             Ctrl(Qt::Key_X);
-        EXPECT_TRUE(form->native().unloaded);
+        EXPECT_TRUE(rt::Unloaded(*form));
         EXPECT_FALSE(Window()->isVisible());
     }
 }

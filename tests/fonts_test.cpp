@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
+#include "tests/runtime_testing.h"
 #include "window/fonts.h"
-#include "window/runtime/form/form_window.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     // Every caption, menu text and tool tip of the window, with the font it is drawn in.
     std::vector<ShownText> Texts() {
         std::vector<ShownText> texts;
-        QMainWindow& window = *form->native().window;
+        QMainWindow& window = *rt::WindowOf(*form);
         for (QAction* action : window.menuBar()->actions()) {
             texts.push_back({"menu title", action->text(), window.menuBar()->font()});
             if (action->menu()) AddMenu(*action->menu(), texts);

@@ -15,9 +15,8 @@
 
 #include "tests/event_loop.h"
 #include "tests/model.h"
+#include "tests/runtime_testing.h"
 #include "window/form1.h"
-#include "window/runtime/form/form_window.h"
-#include "window/runtime/form/native.h"
 #include "window/runtime/form/random.h"
 
 class FormTest : public ::testing::Test {
@@ -36,7 +35,7 @@ protected:
         SetUp();
     }
 
-    rt::FormWindow* Window() { return form->native().window; }
+    rt::FormWindow* Window() { return rt::WindowOf(*form); }
 
     // A random draw that gives this kind.
     static double Draw(int kind) { return (kind - 0.5) / 7; }
@@ -77,7 +76,7 @@ protected:
                 EXPECT_EQ(form->Board(c, r), 0) << c << ", " << r;
     }
 
-    const QImage& Surface() { return form->native().canvas; }
+    const QImage& Surface() { return rt::CanvasOf(*form); }
 
     // #RRGGBB of a surface pixel.
     rt::Color Pixel(int x, int y) { return Surface().pixel(x, y) & 0xFFFFFF; }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "window/runtime/form/form_window.h"
+#include "tests/runtime_testing.h"
 #include "window/runtime/form/key_codes.h"
 
 namespace {
@@ -357,7 +357,7 @@ TEST_F(PlayTest, AfterAGameAtLevel40AGameAtLevel1FallsAtLevel1sSpeedFromItsFirst
     // delays shortens the gap to the next fall, so the two gaps together are held to a bound far
     // from the 40 ms that the interval kept from level 40 would give them.
     EXPECT_EQ(form->Timer1.Interval(), 780);
-    EXPECT_EQ(form->Timer1.native().timer.interval(), 780);
+    EXPECT_EQ(rt::TimerOf(form->Timer1).interval(), 780);
     EXPECT_GE(fallsAt[2] - fallsAt[0], 780);
     EXPECT_EQ(form->Pieces, 1);
 }
@@ -933,7 +933,7 @@ TEST_F(PlayTest, EscEndsTheGameAndDrawsNoPiece) {
 TEST_F(PlayTest, ModifiersDoNotChangeWhatAKeyDoes) {
     const auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QCoreApplication::sendEvent(form->native().window, &event);
+        QCoreApplication::sendEvent(rt::WindowOf(*form), &event);
     };
     press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(form->Running, 1);

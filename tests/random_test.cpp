@@ -30,7 +30,7 @@
 
 #include "tests/form_fixture.h"
 #include "tests/model.h"
-#include "window/runtime/form/form_window.h"
+#include "tests/runtime_testing.h"
 #include "window/runtime/form/text.h"
 
 namespace {
@@ -419,12 +419,12 @@ protected:
                     QTest::keyClick(Window(), kKeys[e.a].key, kModifiers[e.b]);
                 break;
             case Type::Menu:
-                Item(e.a).native().action->trigger();
+                rt::ActionOf(Item(e.a))->trigger();
                 break;
             case Type::Click:
             case Type::DoubleClick: {
                 const QPoint at =
-                    form->native().surface->mapTo(Window(), QPoint(kPlaces[e.a].x, kPlaces[e.a].y));
+                    rt::SurfaceOf(*form)->mapTo(Window(), QPoint(kPlaces[e.a].x, kPlaces[e.a].y));
                 QWidget* target = Window()->childAt(at);
                 if (!target) target = Window();
                 const QPoint local = target->mapFrom(Window(), at);
@@ -438,12 +438,12 @@ protected:
             }
             case Type::Tick:
                 // The timer's own signal, as its expiry raises it; only a running timer fires.
-                if (form->Timer1.native().timer.isActive())
-                    QMetaObject::invokeMethod(&form->Timer1.native().timer, "timeout");
+                if (rt::TimerOf(form->Timer1).isActive())
+                    QMetaObject::invokeMethod(&rt::TimerOf(form->Timer1), "timeout");
                 break;
             case Type::Expose: {
                 QWindow* handle = Window()->windowHandle();
-                const QPoint surface = form->native().surface->mapTo(Window(), QPoint(0, 0));
+                const QPoint surface = rt::SurfaceOf(*form)->mapTo(Window(), QPoint(0, 0));
                 QExposeEvent expose(QRegion(e.part.isEmpty() ? QRect(QPoint(0, 0), handle->size())
                                                              : e.part.translated(surface)));
                 QCoreApplication::sendEvent(handle, &expose);
@@ -495,7 +495,7 @@ protected:
         // Often one row short of a level, so that the top levels are passed too.
         form->Lines = gaps() % 2 ? 20 : static_cast<int>(gaps() % 21);
         form->PrI();
-        form->native().Expose();
+        rt::Expose(*form);
     }
 
     // --- The command each event runs, from the state the window is in ---
@@ -564,7 +564,7 @@ protected:
         const Snapshot before = Take(*form);
         const Phase was = phase;
         const int intervalBefore = interval;
-        const int remainingBefore = form->Timer1.native().timer.remainingTime();
+        const int remainingBefore = rt::TimerOf(form->Timer1).remainingTime();
         Send(e);
 
         Command command = Command::None;
@@ -590,11 +590,11 @@ protected:
         }
         if (command == Command::Exit) {
             ++counts.exits;
-            if (!form->native().unloaded || Window()->isVisible())
+            if (!rt::Unloaded(*form) || Window()->isVisible())
                 return Failure{"controls", "Exit left the window open"};
             return std::nullopt;
         }
-        if (form->native().unloaded) return Failure{"controls", "the window closed by itself"};
+        if (rt::Unloaded(*form)) return Failure{"controls", "the window closed by itself"};
 
         // What the state must be now.
         Snapshot want = before;
@@ -759,7 +759,7 @@ protected:
         }
 
         // A tick that keeps the interval keeps the timer's schedule: it must not count afresh.
-        const int remaining = form->Timer1.native().timer.remainingTime();
+        const int remaining = rt::TimerOf(form->Timer1).remainingTime();
         if (tick && interval == intervalBefore && remaining > remainingBefore)
             return Failure{"controls", "the tick restarted Timer1: " + std::to_string(remaining) +
                                            " ms to the next tick, " +
@@ -921,7 +921,7 @@ protected:
             {"减 visible", f.减.Visible(), slowerOn},
             {"Running", now.running == 1, playing},
             {"Timer1", f.Timer1.Enabled(), playing},
-            {"Timer1 running", f.Timer1.native().timer.isActive(), playing},
+            {"Timer1 running", rt::TimerOf(f.Timer1).isActive(), playing},
         };
         for (const auto& c : controls)
             if (c.on != c.want)
@@ -939,9 +939,9 @@ protected:
         };
         for (const auto& b : buttons) {
             const bool shown =
-                b.image.Enabled() && b.image.Visible() && !b.image.native().label->isHidden();
+                b.image.Enabled() && b.image.Visible() && !rt::WidgetOf(b.image)->isHidden();
             const bool hidden =
-                !b.image.Enabled() && !b.image.Visible() && b.image.native().label->isHidden();
+                !b.image.Enabled() && !b.image.Visible() && rt::WidgetOf(b.image)->isHidden();
             if (!(b.want ? shown : hidden))
                 return Failure{"controls", std::string(b.name) +
                                                (b.want ? " not shown" : " not hidden") + " while " +
@@ -949,9 +949,9 @@ protected:
         }
         for (int i = 0; i < 7; ++i)
             if (f.OnE[i].Checked() != (i == checkedPreset) ||
-                f.OnE[i].native().action->isChecked() != (i == checkedPreset))
+                rt::ActionOf(f.OnE[i])->isChecked() != (i == checkedPreset))
                 return Failure{"controls", "preset " + std::to_string(i) + " check mark wrong"};
-        const QTimer& timer = f.Timer1.native().timer;
+        const QTimer& timer = rt::TimerOf(f.Timer1);
         if (f.Timer1.Interval() != interval || (timer.isActive() && timer.interval() != interval))
             return Failure{"controls", "Timer1.Interval " + std::to_string(f.Timer1.Interval()) +
                                            " and its timer's " + std::to_string(timer.interval()) +
@@ -1059,7 +1059,7 @@ protected:
             return Failure{"pixels", "no backing store image"};
         const QImage& screen = *static_cast<QImage*>(device);
         if (screen.depth() != 32) return Failure{"pixels", "the backing store is not 32 bits deep"};
-        const QPoint origin = form->native().surface->mapTo(Window(), QPoint(0, 0));
+        const QPoint origin = rt::SurfaceOf(*form)->mapTo(Window(), QPoint(0, 0));
         if (screen.devicePixelRatio() != 1) return CheckScaledScreen(screen, origin);
         for (const QRect area : {QRect(21, 21, 242, 472), QRect(278, 21, 126, 126)})
             for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -1161,7 +1161,7 @@ protected:
             else if (draw)
                 events.push_back(events[i - 1]);
             if (auto f = Step(events[i])) return {f, i};
-            if (form->native().unloaded) Fresh(gameSeed + i + 1);
+            if (rt::Unloaded(*form)) Fresh(gameSeed + i + 1);
         }
         return {};
     }

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form/form_window.h"
+#include "tests/runtime_testing.h"
 #include "window/runtime/form/key_codes.h"
 
 namespace {
@@ -28,7 +28,7 @@ const std::vector<std::string> kNearlyFull = {
 
 class RepaintTest : public FormTest {
 protected:
-    QWidget* SurfaceWidget() { return form->native().surface; }
+    QWidget* SurfaceWidget() { return rt::SurfaceOf(*form); }
 
     // What the window has painted and shows: its backing store, on the offscreen platform,
     // where only the painted parts have changed. Posted events alone are delivered, so that the
@@ -111,7 +111,7 @@ protected:
             const QImage shown = Shown();
             ASSERT_TRUE(shown == Rendered()) << "the window differs after " << done;
             const QImage canvas = Surface().copy();
-            form->native().Expose();
+            rt::Expose(*form);
             ASSERT_TRUE(Surface() == canvas) << "the canvas differs after " << done;
             ASSERT_TRUE(Shown() == shown) << "a full repaint changes the window after " << done;
         }
@@ -161,7 +161,7 @@ TEST_F(RepaintTest, AfterEveryEventTheWindowShowsWhatAFullRepaintShows) {
             std::vector<std::string> rows(20 - c.board.size(), "..........");
             rows.insert(rows.end(), c.board.begin(), c.board.end());
             SetBoard(rows);
-            form->native().Expose();
+            rt::Expose(*form);
         }
         ExpectEachStepAsAFullRepaint(c.events);
     }
@@ -259,7 +259,7 @@ TEST_F(RepaintTest, OnlyWhatChangedIsRepainted) {
         EXPECT_EQ(surface - changed.boundingRect(), QRegion()) << "painted beyond what changed";
         EXPECT_EQ(changed - surface, QRegion()) << "left unpainted what changed";
         for (rt::Label* label : {&form->Label2, &form->Label4, &form->Label6, &form->Label8})
-            EXPECT_TRUE(log.painted[label->native().label].isEmpty());
+            EXPECT_TRUE(log.painted[rt::WidgetOf(*label)].isEmpty());
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(RepaintTest, APieceComingToRestRepaintsNoBlockThatShowsAlready) {
         "##.##.##.#",
         "#########.",
     });
-    form->native().Expose();
+    rt::Expose(*form);
     QCoreApplication::processEvents();
     QRegion blocks;
     for (int c = 1; c <= 10; ++c)
@@ -302,7 +302,7 @@ TEST_F(RepaintTest, APieceComingToRestRepaintsNoBlockThatShowsAlready) {
     // The preview, and the new piece's cells, which touch and so repaint as their box.
     QRegion allowed = QRegion(283, 27, 115, 115) + newPiece.boundingRect();
     for (rt::Label* label : {&form->Label4, &form->Label8})
-        allowed += label->native().label->geometry();
+        allowed += rt::WidgetOf(*label)->geometry();
     const QRegion surface = log.painted[SurfaceWidget()];
     EXPECT_EQ(surface & blocks, QRegion()) << "repainted blocks that showed already";
     EXPECT_EQ(surface - allowed, QRegion()) << "repainted beyond what the fix changed";

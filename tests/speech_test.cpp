@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
+#include "tests/runtime_testing.h"
 #include "window/runtime/access/accessible.h"
-#include "window/runtime/form/form_window.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         QAccessible::installUpdateHandler(Record);
         FormTest::SetUp();
         // As the event loop does after Load: what the form tells from here on is news.
-        form->native().Listen();
+        rt::Listen(*form);
         Window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
         events.clear();
@@ -72,21 +72,21 @@ protected:
         events.clear();
     }
 
-    QWidget* Window() { return form->native().window; }
+    QWidget* Window() { return rt::WindowOf(*form); }
     QAccessibleInterface* Of(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
-    QAccessibleInterface* Of(rt::Image& image) { return Of(image.native().label); }
-    QAccessibleInterface* Of(rt::Label& label) { return Of(label.native().label); }
-    QAccessibleInterface* WellNode() { return Of(form->native().surface); }
-    QAccessibleInterface* StatusNode() { return Of(form->native().status); }
+    QAccessibleInterface* Of(rt::Image& image) { return Of(rt::WidgetOf(image)); }
+    QAccessibleInterface* Of(rt::Label& label) { return Of(rt::WidgetOf(label)); }
+    QAccessibleInterface* WellNode() { return Of(rt::SurfaceOf(*form)); }
+    QAccessibleInterface* StatusNode() { return Of(rt::StatusOf(*form)); }
     std::string Status() { return Name(StatusNode()); }
 
     // The announcements made since the last call, in order.
     std::vector<std::string> Notices() {
         std::vector<std::string> said;
         for (const Event& e : events)
-            if (e.type == QAccessible::ObjectShow && e.object == form->native().notice)
+            if (e.type == QAccessible::ObjectShow && e.object == rt::NoticeOf(*form))
                 said.push_back(e.name);
         events.clear();
         return said;
@@ -102,7 +102,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TimerTick() {
-        ASSERT_TRUE(QMetaObject::invokeMethod(&form->Timer1.native().timer, "timeout"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(&rt::TimerOf(form->Timer1), "timeout"));
     }
 
     // A started game whose piece of the given kind lies at rest at these cells (cell 2 the
@@ -124,7 +124,7 @@ protected:
 
     // State set by the test, not by an event, is no news.
     void Settle() {
-        form->native().Listen();
+        rt::Listen(*form);
         events.clear();
     }
 
@@ -200,22 +200,22 @@ TEST_F(SpeechTest, PictureButtonsArePushButtonsNamedForTheirCommands) {
         EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_EQ(Name(iface), c.name);
         EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
-        EXPECT_EQ(HasChild(WellNode(), button.native().label), c.shown);
+        EXPECT_EQ(HasChild(WellNode(), rt::WidgetOf(button)), c.shown);
         const QStringList press{QAccessibleActionInterface::pressAction()};
         EXPECT_EQ(iface->actionInterface()->actionNames(), c.shown ? press : QStringList{});
     }
 }
 
 TEST_F(SpeechTest, TilesAreOutOfTheTree) {
-    std::vector<QObject*> tiles{form->Image2.native().label};
+    std::vector<QObject*> tiles{rt::WidgetOf(form->Image2)};
     for (rt::Image& tile : form->Image1)
-        tiles.push_back(tile.native().label);
+        tiles.push_back(rt::WidgetOf(tile));
     for (QObject* tile : tiles)
         EXPECT_FALSE(HasChild(WellNode(), tile));
     // What the well holds: the three buttons that show and the eight labels.
     EXPECT_EQ(WellNode()->childCount(), 3 + 8);
     EXPECT_EQ(Name(WellNode()), "井");
-    EXPECT_EQ(Name(Of(form->native().window->menuBar())), "菜单栏");
+    EXPECT_EQ(Name(Of(rt::WindowOf(*form)->menuBar())), "菜单栏");
 }
 
 TEST_F(SpeechTest, PressClicksOnlyWhileEnabledAndVisible) {
@@ -240,23 +240,23 @@ TEST_F(SpeechTest, AButtonShownIsANewObjectAndAHiddenOneLeavesTheTree) {
     const QAccessible::Id before = QAccessible::uniqueId(Of(form->Image4));
     Press(form->Image3);
     ASSERT_EQ(form->Running, 1);
-    EXPECT_TRUE(HasChild(WellNode(), form->Image4.native().label));
+    EXPECT_TRUE(HasChild(WellNode(), rt::WidgetOf(form->Image4)));
     EXPECT_NE(QAccessible::uniqueId(Of(form->Image4)), before);
     bool created = false;
     for (const Event& e : events)
-        created |= e.type == QAccessible::ObjectCreated && e.object == form->Image4.native().label;
+        created |= e.type == QAccessible::ObjectCreated && e.object == rt::WidgetOf(form->Image4);
     EXPECT_TRUE(created);
 
     // A button that hides itself in its own Press.
     Press(form->Image4);
     EXPECT_EQ(form->Running, 0);
-    EXPECT_FALSE(HasChild(WellNode(), form->Image4.native().label));
-    EXPECT_TRUE(HasChild(WellNode(), form->Image8.native().label));
+    EXPECT_FALSE(HasChild(WellNode(), rt::WidgetOf(form->Image4)));
+    EXPECT_TRUE(HasChild(WellNode(), rt::WidgetOf(form->Image8)));
 }
 
 TEST_F(SpeechTest, StatusLineNamesTheCountersAndTheStateOfTheGame) {
     QAccessibleInterface* window = Of(Window());
-    ASSERT_TRUE(HasChild(window, form->native().status));
+    ASSERT_TRUE(HasChild(window, rt::StatusOf(*form)));
     EXPECT_EQ(StatusNode()->role(), QAccessible::StatusBar);
     EXPECT_EQ(StatusNode()->parent()->object(), Window());
     EXPECT_EQ(Status(), "级别 1，未开始");
@@ -284,7 +284,7 @@ TEST_F(SpeechTest, StatusLineNamesTheCountersAndTheStateOfTheGame) {
         EXPECT_EQ(Status(), step.status);
         bool told = false;
         for (const Event& e : events)
-            told |= e.type == QAccessible::NameChanged && e.object == form->native().status &&
+            told |= e.type == QAccessible::NameChanged && e.object == rt::StatusOf(*form) &&
                     e.name == step.status;
         EXPECT_TRUE(told);
     }
@@ -300,13 +300,13 @@ TEST_F(SpeechTest, CommandsAreAnnouncedOnceTheirHandlerHasFinished) {
         {"Start", [&] { Key(Qt::Key_Return); }, {"游戏开始，级别 1"}},
         {"Start again at once", [&] { Press(form->Image3); }, {"游戏开始，级别 1"}},
         {"Stop", [&] { Press(form->Image4); }, {"已停止"}},
-        {"Continue", [&] { form->Gotog.native().action->trigger(); }, {"继续"}},
+        {"Continue", [&] { rt::ActionOf(form->Gotog)->trigger(); }, {"继续"}},
         {"Faster in a game", [&] { Press(form->Image5); }, {"已结束，级别 2"}},
         {"End once ended", [&] { Key(Qt::Key_Escape); }, {}},
         {"Start at level 2", [&] { Press(form->Image3); }, {"游戏开始，级别 2"}},
         {"End", [&] { Press(form->Image7); }, {"已结束"}},
-        {"Slower", [&] { form->减.native().action->trigger(); }, {"级别 1"}},
-        {"A preset", [&] { form->OnE[3].native().action->trigger(); }, {"级别 15"}},
+        {"Slower", [&] { rt::ActionOf(form->减)->trigger(); }, {"级别 1"}},
+        {"A preset", [&] { rt::ActionOf(form->OnE[3])->trigger(); }, {"级别 15"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -316,9 +316,9 @@ TEST_F(SpeechTest, CommandsAreAnnouncedOnceTheirHandlerHasFinished) {
 }
 
 TEST_F(SpeechTest, TheNoticeShowsOnlyToSpeak) {
-    QAccessibleInterface* notice = Of(form->native().notice);
+    QAccessibleInterface* notice = Of(rt::NoticeOf(*form));
     EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_TRUE(HasChild(Of(Window()), form->native().notice));
+    EXPECT_TRUE(HasChild(Of(Window()), rt::NoticeOf(*form)));
     EXPECT_TRUE(notice->state().invisible);
     Press(form->Image3);
     EXPECT_FALSE(notice->state().invisible);
@@ -329,7 +329,7 @@ TEST_F(SpeechTest, TheNoticeShowsOnlyToSpeak) {
     ASSERT_GE(events.size(), 2u);
     std::vector<QAccessible::Event> told;
     for (const Event& e : events)
-        if (e.object == form->native().notice) told.push_back(e.type);
+        if (e.object == rt::NoticeOf(*form)) told.push_back(e.type);
     EXPECT_EQ(told,
               (std::vector<QAccessible::Event>{QAccessible::ObjectHide, QAccessible::NameChanged,
                                                QAccessible::ObjectShow}));
@@ -416,7 +416,7 @@ TEST_F(SpeechTest, ATickRaisesNoEventUnlessACounterChanged) {
     TimerTick();
     bool told = false;
     for (const Event& e : events)
-        told |= e.type == QAccessible::NameChanged && e.object == form->native().status;
+        told |= e.type == QAccessible::NameChanged && e.object == rt::StatusOf(*form);
     EXPECT_TRUE(told);
     EXPECT_EQ(Notices(), std::vector<std::string>{});
 }
@@ -484,7 +484,7 @@ TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
 }
 
 TEST_F(SpeechTest, TheFocusGoesBackToTheWindowWhenAMenuCloses) {
-    QMenu* menu = form->Ffile.native().menu;
+    QMenu* menu = rt::MenuOf(form->Ffile);
     menu->popup(Window()->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
     events.clear();
@@ -500,18 +500,18 @@ TEST_F(SpeechTest, TheFocusGoesBackToTheWindowWhenAMenuCloses) {
 // Without a tool, the form is never asked what to say: not even once an event has finished.
 TEST_F(FormTest, NothingIsComputedForToolsWhileNoneListens) {
     ASSERT_FALSE(rt::Listening());
-    QTest::mouseClick(form->Image3.native().label, Qt::LeftButton);
-    QTest::keyClick(form->native().window, Qt::Key_Left);
+    QTest::mouseClick(rt::WidgetOf(form->Image3), Qt::LeftButton);
+    QTest::keyClick(rt::WindowOf(*form), Qt::Key_Left);
     ASSERT_EQ(form->Running, 1);
     EXPECT_EQ(form->heard.starts, 0);
-    EXPECT_EQ(form->native().statusLine, "");
+    EXPECT_EQ(rt::StatusLineOf(*form), "");
 }
 
 // Within the open settings menu the letter alone opens the speed submenu: its key binding is F,
 // not Alt+F, which opens the file menu.
 TEST_F(SpeechTest, TheSpeedSubmenuIsBoundToItsLetterWithinItsMenu) {
-    QAccessibleInterface* settings = Of(form->ExiTg.native().menu);
-    QAction* speed = form->Fi.native().menu->menuAction();
+    QAccessibleInterface* settings = Of(rt::MenuOf(form->ExiTg));
+    QAction* speed = rt::MenuOf(form->Fi)->menuAction();
     QAccessibleInterface* item = nullptr;
     for (QAccessibleInterface* child : Children(settings))
         if (child->object() == speed) item = child;
@@ -524,7 +524,7 @@ TEST_F(SpeechTest, TheSpeedSubmenuIsBoundToItsLetterWithinItsMenu) {
     const QStringList names = actions->actionNames();
     ASSERT_EQ(names, QStringList{QAccessibleActionInterface::showMenuAction()});
     EXPECT_EQ(actions->keyBindingsForAction(names.front()), QStringList{"F"});
-    EXPECT_EQ(item->child(0)->object(), form->Fi.native().menu);
+    EXPECT_EQ(item->child(0)->object(), rt::MenuOf(form->Fi));
     EXPECT_EQ(settings->indexOfChild(item), settings->childCount() - 1);
 }
 

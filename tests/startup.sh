@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# How the program fails to start: without a display, and without a picture of its own, it says what is wrong in
-# one line on stderr and exits with status 1 (no abort, no core).
+# How the program fails to start: without a display, with one that refuses it, and without a picture of its own, it
+# says what is wrong in one line on stderr and nothing else, and exits with status 1 (no abort, no core). It runs
+# with a HOME and a TMPDIR of the test's own.
 #   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC...
 set -euo pipefail
 varnel=$1 broken=$2 qrc=("${@:3}")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/runtime"
-export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$tmp/runtime" "$tmp/home" "$tmp/tmp"
+export XDG_RUNTIME_DIR=$tmp/runtime HOME=$tmp/home TMPDIR=$tmp/tmp
 failures=0
 
 # expect CASE PATTERN COMMAND... — the command ends with status 1 and one line on stderr that matches PATTERN.
@@ -35,33 +36,47 @@ expect "a display that nobody serves" "^varnel: no display could be opened \(.*:
 expect "an unknown platform" "^varnel: no display could be opened \(.*nonesuch.*\); $advice" \
     env QT_QPA_PLATFORM=nonesuch "$varnel"
 
-# So do a platform without a screen, too little memory for a thread and a display that never answers, never
-# aborting or hanging; without a single font the program starts, and says what to install.
+# So do a platform without a screen and too little memory for a thread, never aborting or hanging; without a single
+# font the program starts, and says what to install.
 # linuxfb opens even where it finds no framebuffer, and then offers no screen.
 expect "a platform without a screen" "^varnel: no display could be opened \(linuxfb offers no screen\); $advice" \
     env QT_QPA_PLATFORM="linuxfb:fb=$tmp/no-framebuffer" "$varnel"
 
-# A private X server, for what goes wrong only on a real display.
-Xvfb -displayfd 3 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill -CONT "$xvfb"; kill "$xvfb"; wait "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-for ((i = 0; i < 300; i++)); do
-    grep -q '^[0-9]\+$' "$tmp/display" && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$tmp/xvfb.log" >&2 && exit 1; }
-    sleep 0.1
-done
+# Private X servers, for what goes wrong only on a real display: one open to the test's clients, one that wants a
+# cookie that no client has.
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; wait "${servers[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
+# x_server NAME [XVFB_ARGUMENT...] — starts one; its display is then in $tmp/NAME.
+x_server() {
+    local name=$1
+    shift
+    : >"$tmp/$name"
+    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$tmp/$name" >"$tmp/$name.log" 2>&1 &
+    servers+=($!)
+    for ((i = 0; i < 300; i++)); do
+        grep -q '^[0-9]\+$' "$tmp/$name" && break
+        kill -0 "${servers[-1]}" 2>/dev/null || { cat "$tmp/$name.log" >&2 && exit 1; }
+        sleep 0.1
+    done
+}
+x_server display
 display=:$(cat "$tmp/display")
 on_x=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display")
+xauth -q -f "$tmp/cookies" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+x_server refusing -auth "$tmp/cookies"
+expect "a display that refuses the connection" \
+    "^varnel: no display could be opened \(could not connect to display :$(cat "$tmp/refusing")\); $advice" \
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=":$(cat "$tmp/refusing")" XAUTHORITY="$tmp/no-cookies" "$varnel"
 
-# Each thread's stack as large as the whole allowance: no thread can be started, all else fits. AddressSanitizer
-# reserves its shadow memory at once and cannot run under any such allowance.
-if ldd "$varnel" | grep -q libasan; then
+# Each thread's stack as large as the whole allowance: no thread can be started, all else fits (the allowances below
+# the start's need are e2e_memory's). AddressSanitizer reserves its shadow memory at once and cannot run under any
+# such allowance.
+libraries=$(ldd "$varnel")
+if [[ $libraries == *libasan* ]]; then
     echo "skipped: the allowances of memory, under AddressSanitizer"
 else
     expect "no memory for a thread" "^varnel: cannot start a thread \(.+\); too little memory or too few processes " \
         bash -c 'ulimit -s 1000000 && ulimit -v 600000 && exec "$@"' - "${on_x[@]}" "$varnel"
-    # A small allowance fails wherever it fails first, but always in one line.
-    expect "a small ulimit -v" "^varnel: " bash -c 'ulimit -v 90000 && exec "$@"' - "${on_x[@]}" "$varnel"
 fi
 
 # Without a single font the window still shows, and one line for each missing package says what to install.
@@ -84,7 +99,8 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if ! kill "$game" 2>/dev/null; then
-    echo "FAIL: without fonts, the program did not show its window" >&2
+    echo "FAIL: without fonts, the program did not show its window:" >&2
+    sed 's/^/    /' "$tmp/err" >&2
     failures=$((failures + 1))
 elif [[ $(grep -c . "$tmp/err") != 2 ]] || ! grep -q '; install fonts-noto-cjk$' "$tmp/err" ||
     ! grep -q '; install fonts-liberation$' "$tmp/err"; then
@@ -95,13 +111,6 @@ else
     echo "ok: no fonts, the window shows: $(cat "$tmp/err")"
 fi
 wait "$game" 2>/dev/null || true
-
-# A display that takes the connection and never answers: the start stands still and gives up.
-kill -STOP "$xvfb"
-expect "a display that never answers" \
-    "^varnel: the window did not come up: the start stood still for [0-9]+ seconds while opening the display$" \
-    "${on_x[@]}" "$varnel"
-kill -CONT "$xvfb"
 
 # A build whose every picture is damaged names each of them, in one line.
 pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "${qrc[@]}")

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "tests/form_fixture.h"
-#include "window/runtime/form/form_window.h"
+#include "tests/runtime_testing.h"
 
 namespace {
 
@@ -209,14 +209,14 @@ const std::vector<Probe> kOutsideWellAndWindow = {{140, 250, U}, {26, 26, U}, {2
 // The mouse comes over the control, which makes its pointer.
 void PointAt(rt::Image& image) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QCoreApplication::sendEvent(image.native().label, &enter);
+    QCoreApplication::sendEvent(rt::WidgetOf(image), &enter);
 }
 
 }  // namespace
 
 class WindowTest : public FormTest {
 protected:
-    void FillSurface(rt::Color colour) { form->native().canvas.fill(colour | 0xFF000000u); }
+    void FillSurface(rt::Color colour) { rt::CanvasOf(*form).fill(colour | 0xFF000000u); }
 
     // `untouched` gives the colour expected where a probe says U.
     void ExpectProbes(const std::vector<Probe>& probes,
@@ -240,10 +240,10 @@ protected:
 };
 
 TEST_F(WindowTest, EveryTextIsExact) {
-    const auto tip = [](rt::Image& i) { return i.native().label->toolTip(); };
-    const auto text = [](rt::Label& l) { return l.native().label->text(); };
-    const auto caption = [](rt::MenuItem& m) { return m.native().action->text(); };
-    const auto title = [](rt::Menu& m) { return m.native().menu->title(); };
+    const auto tip = [](rt::Image& i) { return rt::WidgetOf(i)->toolTip(); };
+    const auto text = [](rt::Label& l) { return rt::WidgetOf(l)->text(); };
+    const auto caption = [](rt::MenuItem& m) { return rt::ActionOf(m)->text(); };
+    const auto title = [](rt::Menu& m) { return rt::MenuOf(m)->title(); };
     const struct {
         const char* control;
         QString shown;
@@ -317,7 +317,7 @@ TEST_F(WindowTest, PictureButtonsAndTilesHaveTheirPlacesSizesAndStates) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
-        const QLabel* widget = c.image.native().label;
+        const QLabel* widget = rt::WidgetOf(c.image);
         EXPECT_EQ(c.image.Width(), c.size);
         EXPECT_EQ(c.image.Height(), c.size);
         EXPECT_EQ(widget->size(), QSize(c.size / 15, c.size / 15));
@@ -343,12 +343,12 @@ TEST_F(WindowTest, PictureButtonsAndTilesHaveTheirPlacesSizesAndStates) {
     }
     for (rt::Image* button : {&form->Image3, &form->Image8, &form->Image9})
         PointAt(*button);
-    EXPECT_EQ(form->Image3.native().label->cursor().shape(), Qt::BusyCursor);
-    EXPECT_FALSE(form->Image8.native().label->cursor().pixmap().isNull());
-    EXPECT_FALSE(form->Image9.native().label->cursor().pixmap().isNull());
+    EXPECT_EQ(rt::WidgetOf(form->Image3)->cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(rt::WidgetOf(form->Image8)->cursor().pixmap().isNull());
+    EXPECT_FALSE(rt::WidgetOf(form->Image9)->cursor().pixmap().isNull());
 
     EXPECT_FALSE(form->Timer1.Enabled());
-    EXPECT_FALSE(form->Timer1.native().timer.isActive());
+    EXPECT_FALSE(rt::TimerOf(form->Timer1).isActive());
     EXPECT_EQ(form->Timer1.Interval(), 800);
 }
 
@@ -366,7 +366,7 @@ TEST_F(WindowTest, LabelsStandInOneColumnInTheirFontAndColours) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
-        const QLabel* widget = c.label.native().label;
+        const QLabel* widget = rt::WidgetOf(c.label);
         EXPECT_EQ(c.label.Left(), 4275);
         EXPECT_EQ(c.label.Top(), c.top);
         EXPECT_EQ(widget->pos(), QPoint(4275 / 15, c.top / 15));
@@ -436,7 +436,7 @@ TEST_F(WindowTest, LabelsDrawLatinInTimesNewRomanAndChineseInTheCjkSerif) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QLabel* widget = c.label.native().label;
+        QLabel* widget = rt::WidgetOf(c.label);
         ASSERT_EQ(widget->text().toStdString(), c.text);
         QImage shown(widget->size(), QImage::Format_RGB32);
         shown.fill(kGround);
@@ -487,11 +487,11 @@ TEST_F(WindowTest, WindowIconComesInEveryThemeSize) {
 TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {
     const QList<QAction*> bar = Window()->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
-    EXPECT_EQ(bar[0]->menu(), form->Ffile.native().menu);
-    EXPECT_EQ(bar[1]->menu(), form->ExiTg.native().menu);
-    const QList<QAction*> settings = form->ExiTg.native().menu->actions();
+    EXPECT_EQ(bar[0]->menu(), rt::MenuOf(form->Ffile));
+    EXPECT_EQ(bar[1]->menu(), rt::MenuOf(form->ExiTg));
+    const QList<QAction*> settings = rt::MenuOf(form->ExiTg)->actions();
     ASSERT_EQ(settings.size(), 1);
-    EXPECT_EQ(settings[0]->menu(), form->Fi.native().menu);
+    EXPECT_EQ(settings[0]->menu(), rt::MenuOf(form->Fi));
 
     const struct {
         const char* control;
@@ -524,7 +524,7 @@ TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {
         for (std::size_t i = 0; i < std::size(items); ++i) {
             const auto& c = items[i];
             SCOPED_TRACE(c.control);
-            const QAction* action = c.item.native().action;
+            const QAction* action = rt::ActionOf(c.item);
             EXPECT_EQ(shown[static_cast<int>(i)], action);
             const bool separator = std::string(c.control).starts_with("ass");
             EXPECT_EQ(action->isSeparator(), separator);
@@ -537,8 +537,8 @@ TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {
             EXPECT_EQ(c.item.Checked(), c.checked);
         }
     };
-    check(form->Ffile.native().menu->actions(), file);
-    check(form->Fi.native().menu->actions(), speed);
+    check(rt::MenuOf(form->Ffile)->actions(), file);
+    check(rt::MenuOf(form->Fi)->actions(), speed);
 }
 
 TEST_F(WindowTest, PaintCellPutsTheTileOnItsCell) {
@@ -604,8 +604,8 @@ TEST_F(WindowTest, LIDrawsThePreviewFrameOnly) {
 }
 
 TEST_F(WindowTest, ExposedWindowShowsTheFramesOverTheBackground) {
-    form->native().Expose();
-    const QImage& background = form->native().background.data()->image;
+    rt::Expose(*form);
+    const QImage& background = rt::BackgroundOf(*form).data()->image;
     ASSERT_GE(background.width(), 432);
     ASSERT_GE(background.height(), 523);
     const auto shows = [&](int x, int y) { return background.pixel(x, y) & 0xFFFFFFu; };
@@ -626,7 +626,7 @@ TEST_F(WindowTest, ExposedWindowShowsTheFramesOverTheBackground) {
 TEST_F(WindowTest, TheBackgroundIsUsedWhereItLiesAndHoldsWhatShows) {
     const QResource embedded(":/background.bmp");
     ASSERT_TRUE(embedded.isValid());
-    const QImage& background = form->native().background.data()->image;
+    const QImage& background = rt::BackgroundOf(*form).data()->image;
     const uchar* from = embedded.data();
     EXPECT_GE(background.constBits(), from);
     EXPECT_LT(background.constBits(), from + embedded.size());
@@ -642,7 +642,7 @@ TEST_F(WindowTest, TheTilesAreUsedWhereTheyLie) {
         const QResource embedded(name);
         ASSERT_TRUE(embedded.isValid());
         rt::Image& tile = k < 8 ? form->Image1[k] : form->Image2;
-        const QImage& image = tile.native().picture.data()->image;
+        const QImage& image = rt::PictureOf(tile).data()->image;
         EXPECT_GE(image.constBits(), embedded.data());
         EXPECT_LT(image.constBits(), embedded.data() + embedded.size());
         EXPECT_EQ(image, QImage(name).convertToFormat(image.format()));

@@ -6,7 +6,8 @@
 #include "window/usage.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage}))
+    if (const auto status =
+            rt::AnswerCommandLine(argc, argv, {"varnel", VARNEL_VERSION, kUsage, kNotice}))
         return *status;
     rt::Application app(argc, argv, "varnel", "org.varnel.Varnel");
     Form1 form;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What `varnel --help` prints.
+// What `varnel --help` prints, and what `varnel --version` prints under its first line: the
+// copyright, the licence and the absence of a warranty, as GNU's programs give them.
 #pragma once
 
 inline constexpr char kUsage[] =
@@ -24,4 +25,12 @@ inline constexpr char kUsage[] =
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "\n"
+    "Report bugs to: <developers@varnel.org>\n"
     "The manual: man varnel\n";
+
+inline constexpr char kNotice[] =
+    "Copyright (C) " VARNEL_COPYRIGHT_YEAR
+    " The Varnel developers\n"
+    "License MIT: <https://spdx.org/licenses/MIT.html>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";

@@ -29,7 +29,8 @@ expect_button exit 378 165
 # Every file the running game has mapped (libraries, plugins, fonts) lies outside both trees.
 maps=$(awk '$6 ~ /^\// { print $6 }' "/proc/$E2E_APP_PID/maps" | sort -u)
 [[ $maps == *"$root/usr/"* ]] || fail "the maps of the game do not show the installed program: $maps"
-if grep -E "^($source_dir|$build)/" <<<"$maps"; then
+# The temporary root may itself lie within the build tree, in the suite's TMPDIR.
+if grep -E "^($source_dir|$build)/" <<<"$maps" | grep -v "^$root/"; then
     fail "the installed game uses files of the source or build tree"
 fi
 

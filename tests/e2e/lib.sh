@@ -16,6 +16,9 @@ E2E_CLIENT_W=${E2E_CLIENT_W:-432}
 E2E_CLIENT_H=${E2E_CLIENT_H:-523}
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/varnel-e2e.XXXXXX")
+# Whatever the test starts, the game among them, has a home folder and a TMPDIR of the test's own, removed with it.
+mkdir "$E2E_TMP/home" "$E2E_TMP/tmp"
+export HOME=$E2E_TMP/home TMPDIR=$E2E_TMP/tmp
 E2E_PIDS=()
 E2E_APP_PID=
 E2E_APP_STATUS= # the exit status of the game, set by app_exited

@@ -9,9 +9,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 if [[ -z ${E2E_PRIVATE_BUS:-} ]]; then
     # Qt finds the AT-SPI bus through the session bus, and never registers when told its address directly. The bus
-    # keeps whether accessibility is on in the user's settings: here they last as long as the session.
-    exec env -u AT_SPI_BUS_ADDRESS E2E_PRIVATE_BUS=1 GSETTINGS_BACKEND=memory \
-        dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
+    # keeps whether accessibility is on in the user's settings: here they last as long as the session. The session,
+    # and the AT-SPI bus's folder in the cache, lie in this run's home folder, removed with it.
+    status=0
+    env -u AT_SPI_BUS_ADDRESS E2E_PRIVATE_BUS=1 GSETTINGS_BACKEND=memory \
+        dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
 fi
 
 speech=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/speech.py")

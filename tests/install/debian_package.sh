@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a packager makes it: a fresh copy of the tree, built with the tests off and the default
-# directories, then cpack. The package has its Debian name, its fields, the game in /usr/games, hardened and
-# stripped of its compiler notes, the copyright and changelog where Debian wants them, xz as dpkg's default;
-# its debug information is in varnel-dbgsym, where a debugger finds it by the build-id; lintian reports no error
-# and no warning on either. The package stays in WORK_DIR/one for the test of a second, identical build.
+# The Debian package as a packager makes it: a fresh copy of the tree, built as the README's install builds it (the
+# default generator and directories, the tests off), then cpack. The package has its Debian name, its fields, the
+# game in /usr/games, hardened and stripped of its compiler notes, the copyright and changelog where Debian wants
+# them, folders 0755 and files 0644 or 0755, control and data in xz; its debug information, compressed by dwz, is
+# in varnel-dbgsym, where a debugger finds it by the build-id; lintian reports no error and no warning on either.
+# The package stays in WORK_DIR/one for the test of a second, identical build.
 #   debian_package.sh SOURCE_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$1 work=$2 version=$3
@@ -14,7 +15,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/clean_build.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
-clean_build "$source_dir" "$work/one/varnel" "$work/build.log"
+clean_build "$source_dir" "$work/one/varnel" "$work/build.log" 022
 
 arch=$(dpkg --print-architecture)
 deb=$packages/varnel_${version}_$arch.deb
@@ -56,8 +57,14 @@ if grep -E '\./usr/(bin|local)/' <<<"$contents"; then
     fail "the package puts files outside Debian's places for a game"
 fi
 
-members=$(ar t "$deb" | tr '\n' ' ')
-[[ $members == "debian-binary control.tar.gz data.tar.xz " ]] || fail "the package's members: $members"
+for package in "$deb" "$dbgsym"; do
+    members=$(ar t "$package" | tr '\n' ' ')
+    [[ $members == "debian-binary control.tar.xz data.tar.xz " ]] || fail "$(basename "$package")'s members: $members"
+    modes=$( (dpkg-deb --ctrl-tarfile "$package" | tar -tvf - && dpkg-deb -c "$package") | awk '{ print $1 }' |
+        sort -u | tr '\n' ' ')
+    [[ $modes =~ ^(-rw-r--r--\ )?(-rwxr-xr-x\ )?drwxr-xr-x\ (lrwxrwxrwx\ )?$ ]] ||
+        fail "$(basename "$package")'s entries have the modes $modes"
+done
 
 # The game as packaged: hardened, without the compiler's notes, pointing to its debug information.
 game=$work/varnel
@@ -85,10 +92,16 @@ rm -rf "$work/dbgsym" && mkdir "$work/dbgsym"
 dpkg-deb -x "$dbgsym" "$work/dbgsym" && dpkg-deb -e "$dbgsym" "$work/dbgsym/DEBIAN"
 (cd "$work/dbgsym" && md5sum --quiet -c DEBIAN/md5sums) || fail "varnel-dbgsym's md5sums do not match its files"
 readelf -SW "$work/dbgsym/$debug_file" | grep -qF ' .debug_info ' || fail "$debug_file holds no debug information"
+# dwz shares what the compile units repeat in partial units.
+partial=$(readelf --debug-dump=info "$work/dbgsym/$debug_file" 2>/dev/null | grep -c DW_TAG_partial_unit || true)
+((partial > 0)) || fail "$debug_file is not compressed by dwz: it has no partial unit"
 
 # Informational and pedantic tags are shown, errors and warnings fail.
 status=0
-lintian --fail-on error,warning --display-info --pedantic "$deb" "$dbgsym" >"$work/lintian.txt" 2>&1 || status=$?
+# lintian leaves files of its own in TMPDIR: the test's.
+mkdir -p "$work/tmp"
+TMPDIR=$work/tmp lintian --fail-on error,warning --display-info --pedantic "$deb" "$dbgsym" >"$work/lintian.txt" 2>&1 ||
+    status=$?
 grep -v '^running with root' "$work/lintian.txt" || true
 ((status == 0)) || fail "lintian reports errors or warnings (status $status)"
 echo "$(basename "$deb"), $(basename "$dbgsym"): fields, files, sections and lintian as Debian expects"

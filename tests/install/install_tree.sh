@@ -10,10 +10,19 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/varnel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2 && exit 1; }
 
-# Folders that were there before the install, one of them empty, one that the install fills.
+# Folders that were there before the install, one of them empty, one that the install fills, with a mode of their
+# own. The install runs under a umask that would close the folders it makes to everyone else.
 mkdir -p "$root/usr/share/icons" "$root/usr/share/man" "$root/srv"
-DESTDIR=$root cmake --install "$build" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2 && fail "install"; }
+chmod 0750 "$root/usr" "$root/usr/share" "$root/usr/share/icons" "$root/usr/share/man" "$root/srv"
+(umask 077 && DESTDIR=$root cmake --install "$build" --prefix /usr) >"$root.log" 2>&1 ||
+    { cat "$root.log" >&2 && fail "install"; }
 rm -f "$root.log"
+modes=$(cd "$root" && find . -mindepth 1 -type d -printf '%m %P\n' | sort -k2)
+want_modes=$(cd "$root" && find . -mindepth 1 -type d -printf '%P\n' | sort | while read -r folder; do
+    case $folder in usr | usr/share | usr/share/icons | usr/share/man | srv) echo "750 $folder" ;; *) echo "755 $folder" ;; esac
+done)
+[[ $modes == "$want_modes" ]] || fail "the folders' modes after an install under umask 077:
+$(diff <(echo "$want_modes") <(echo "$modes") || true)"
 
 id=org.varnel.Varnel
 expected=(

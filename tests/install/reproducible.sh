@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Two builds of the package from two copies of the tree, in folders of different names and depths, with different
-# file times, one configured plainly and one by the deb preset, give the very same bytes: no time, path or order
-# of the build machine reaches the package or its debug package. The first build is the debian_package test's.
+# file times, one configured as the README's install is (Makefiles, umask 022) and one by the deb preset (Ninja,
+# umask 077), give the very same bytes: no time, path, order, umask or generator of the build machine reaches the
+# package or its debug package. The first build is the debian_package test's.
 #   reproducible.sh SOURCE_DIR FIRST_PACKAGES_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$1 first=$2 work=$3 version=$4
@@ -12,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/clean_build.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
-clean_build "$source_dir" "$work/second/a-longer-name/src" "$work/build.log" deb
+clean_build "$source_dir" "$work/second/a-longer-name/src" "$work/build.log" 077 deb
 
 arch=$(dpkg --print-architecture)
 status=0

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/form/form.h"
 
-#include <QIcon>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "window/runtime/access/accessible.h"
 #include "window/runtime/form/form_window.h"
+#include "window/runtime/form/window_icon.h"
 #include "window/runtime/paint/font_face.h"
 #include "window/runtime/paint/raster.h"
 #include "window/runtime/paint/style_icons.h"
@@ -72,13 +75,29 @@ void Form::Native::ApplyTop() {
     pendingTop.reset();
 }
 
+void Form::Native::TellIfLargerThanScreen() {
+    const QScreen* screen = window->screen();
+    if (toldLargerThanScreen || !screen) return;
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    const QSize room = screen->availableGeometry().size();
+    if (size.width() <= room.width() && size.height() <= room.height()) return;
+    toldLargerThanScreen = true;
+    const qreal ratio = window->devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    std::fprintf(stderr,
+                 "%s: the window, %d x %d pixels at a device pixel ratio of %g, is larger than the "
+                 "screen; part of it lies off the screen\n",
+                 QCoreApplication::applicationName().toLocal8Bit().constData(), pixels.width(),
+                 pixels.height(), ratio);
+}
+
 void Form::Native::ApplyIcon() {
-    QIcon all;
-    if (icon.data()) all.addPixmap(QPixmap::fromImage(icon.data()->image));
+    std::vector<QImage> designs;
+    if (icon.data()) designs.push_back(icon.data()->image);
     if (mapped)
         for (const StdPicture& p : iconSizes)
-            if (p.data()) all.addPixmap(QPixmap::fromImage(p.data()->image));
-    window->setWindowIcon(all);
+            if (p.data()) designs.push_back(p.data()->image);
+    window->setWindowIcon(WindowIcon(designs));
 }
 
 Form::Form()

@@ -61,6 +61,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && windowHandle() && windowHandle()->isExposed()) {
         if (!form_.mapped) {
             form_.mapped = true;
+            form_.TellIfLargerThanScreen();
             // The window manager places a window after mapping it; move it only afterwards.
             QTimer::singleShot(0, this, [this] { form_.ApplyTop(); });
             // The icon's further sizes come after this exposure's frame, and after anything

@@ -45,6 +45,9 @@ struct Form::Native {
     // shows them only later, as in a task switcher, and decoding them would hold back the first
     // frame.
     void ApplyIcon();
+    // Says once on stderr that the window, which keeps its fixed size, is larger than its screen
+    // at the device pixel ratio in force, and part of it lies off the screen.
+    void TellIfLargerThanScreen();
     // Gives the client area a new size in pixels and resets it to the background.
     void Resize(int width, int height);
     // Copies the background into the area of the canvas, and the back colour where it does not
@@ -87,6 +90,7 @@ struct Form::Native {
     int currentY = 0;
     std::optional<int> pendingTop;  // twips
     bool mapped = false;            // the system has exposed the window once
+    bool toldLargerThanScreen = false;
     bool unloaded = false;
     AccessibleNode* status = nullptr;  // owned by the window
     AccessibleNode* notice = nullptr;

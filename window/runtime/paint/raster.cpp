@@ -115,8 +115,9 @@ __attribute__((target("avx2"))) void CopyWideRows(uchar* out, qsizetype stride, 
     }
 }
 
-// Asked while statics are made, which may come before the compiler's own look at the processor.
-const bool kWide = [] {
+// Whether the processor has AVX2. Asked while statics are made, which may come before the
+// compiler's own look at the processor.
+const bool kAvx2 = [] {
 #if defined(VARNEL_NO_AVX2)
     return false;
 #else
@@ -124,6 +125,8 @@ const bool kWide = [] {
     return __builtin_cpu_supports("avx2") != 0;
 #endif
 }();
+// Whether the drawing takes them.
+bool wide = kAvx2;
 #endif
 
 // The rows of an opaque area eight to 32 pixels wide, as a block's are, where a call to memcpy
@@ -200,6 +203,16 @@ QRect Meet(const QRect& a, const QRect& b) {
 }
 
 }  // namespace
+
+bool TakeAvx2Moves(bool take) {
+#if defined(__x86_64__)
+    wide = take && kAvx2;
+    return wide;
+#else
+    static_cast<void>(take);
+    return false;
+#endif
+}
 
 QRect Box(int left, int top, int right, int bottom) {
     return right < left || bottom < top ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
@@ -315,7 +328,7 @@ QRect CopyPicture(uchar* bits, qsizetype stride, const QRect& clip, const Pictur
             from + (area.top() - top) * fromStride + (area.left() - left) * sizeof(QRgb);
         const int chunks = (area.width() - 1) / 8;
 #if defined(__x86_64__)
-        const CopyRows copy = kWide ? kNarrowRowsWide[chunks] : kNarrowRows[chunks];
+        const CopyRows copy = wide ? kNarrowRowsWide[chunks] : kNarrowRows[chunks];
 #else
         const CopyRows copy = kNarrowRows[chunks];
 #endif
@@ -357,7 +370,7 @@ void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect&
     // A loop of its own for each usual ratio: a choice made for every row costs a part of it.
     if (n == 1) {
 #if defined(__x86_64__)
-        if (kWide && width >= 32) return CopyWideRows(to, stride, from, fromStride, width, rows);
+        if (wide && width >= 32) return CopyWideRows(to, stride, from, fromStride, width, rows);
 #endif
         for (int y = 0; y < rows; ++y, from += fromStride, to += stride)
             std::memcpy(to, from, bytes);
@@ -365,7 +378,7 @@ void CopyBlocks(QImage& out, const QPoint& at, const QImage& image, const QRect&
     }
     if (n == 2) {
 #if defined(__x86_64__)
-        if (kWide && width >= 16) return SpreadTwiceWide(to, stride, from, fromStride, width, rows);
+        if (wide && width >= 16) return SpreadTwiceWide(to, stride, from, fromStride, width, rows);
 #endif
         for (int y = 0; y < rows; ++y, from += fromStride, to += 2 * stride)
             SpreadTwice(row(0), row(stride), in(), width);

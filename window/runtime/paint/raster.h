@@ -14,6 +14,11 @@
 
 namespace rt {
 
+// Takes the AVX2 moves where the processor has them (as at the start), or the plain moves that
+// other processors take, so that tests run both on any processor. Returns whether the AVX2 moves
+// are now taken.
+bool TakeAvx2Moves(bool take);
+
 // The box from the first corner to the second, both included; the empty rectangle when it holds
 // no pixel, as a backward range does.
 QRect Box(int left, int top, int right, int bottom);

@@ -18,6 +18,8 @@
 #include "window/runtime/access/accessible.h"
 #include "window/runtime/form/form_window.h"
 #include "window/runtime/paint/picture.h"
+#include "window/runtime/start/held_stderr.h"
+#include "window/runtime/start/memory_floor.h"
 #include "window/runtime/start/stall_watch.h"
 
 namespace rt {
@@ -35,8 +37,11 @@ std::vector<Message>* heldMessages = nullptr;
 // Where Qt's messages go once the display is open and the start goes on.
 QtMessageHandler passedOn = nullptr;
 const char* programName = "";
+// What the X library writes itself while the display opens.
+HeldStderr* held = nullptr;
 
 [[noreturn]] void Fail(const std::string& line) {
+    if (held) held->Drop();
     std::fprintf(stderr, "%s: %s\n", programName, line.c_str());
     std::fflush(stderr);
     // Qt is half built: leave without running its destructors.
@@ -142,6 +147,7 @@ struct Application::Native {
     std::string name;
     int argc = 1;
     char* argv[2];
+    std::unique_ptr<HeldStderr> held;
     std::unique_ptr<QApplication> app;
     bool starting = true;
     QMetaObject::Connection blocking, awake;
@@ -152,11 +158,14 @@ struct Application::Native {
 Application::Application(int argc, char** argv, const char* name, const char* desktopFileName)
     : native_(std::make_unique<Native>(argc > 0 ? argv[0] : nullptr, name)) {
     programName = native_->name.c_str();
-    stall::Start(programName);
-    stall::Stage("opening the display");
+    if (const std::string refused = TooLittleMemory(); !refused.empty()) Fail(refused);
+    native_->held = std::make_unique<HeldStderr>();
+    held = native_->held.get();
+    stall::Start(programName, held->Real());
+    stall::Stage("the display to answer");
     NoAutolaunchInVain();
-    std::vector<Message> held;
-    heldMessages = &held;
+    std::vector<Message> messages;
+    heldMessages = &messages;
     passedOn = qInstallMessageHandler(StartMessage);
     native_->app = std::make_unique<QApplication>(native_->argc, native_->argv);
     // A platform such as linuxfb opens without a screen where it finds no device, and Qt aborts
@@ -164,11 +173,13 @@ Application::Application(int argc, char** argv, const char* name, const char* de
     if (!QGuiApplication::primaryScreen())
         NoDisplay(QGuiApplication::platformName().toStdString() + " offers no screen");
     heldMessages = nullptr;
-    for (const Message& m : held) {
+    held->PassOn();
+    held = nullptr;
+    for (const Message& m : messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
         passedOn(m.type, context, m.text);
     }
-    stall::Stage("making the window");
+    stall::Stage("the window to be made");
     QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
     native_->blocking = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock,
                                          [] { stall::Waiting(true); });
@@ -196,7 +207,7 @@ int Application::Run(Form& form) {
                      names.c_str());
         return 1;
     }
-    stall::Stage("showing the window");
+    stall::Stage("the window to show");
     Native& native = *native_;
     QWidget* surface = form.native().surface;
     native.firstFrame = std::make_unique<FirstFrame>([&native, surface] {

@@ -9,11 +9,13 @@
 // The program reads no command line: Qt is handed the program's path alone, so that none of
 // Qt's own options (-stylesheet, -qwindowtitle, -reverse, -geometry...) acts.
 //
-// A start that cannot finish never aborts or hangs. Until the window's first frame, a display
-// that cannot be opened or offers no screen, a thread that cannot be started, a fatal message of
-// Qt's and a start that stands still (see stall_watch.h) each end the program with one line on
-// stderr, headed by its name and naming the cause, and status 1. Run does the same, naming them,
-// when a picture of the program could not be loaded.
+// A start that cannot finish never aborts or crashes. Before Qt or fontconfig is asked anything,
+// limits on memory too small for a start (see memory_floor.h) end it; until the window's first
+// frame, a display that cannot be opened or offers no screen, a thread that cannot be started and
+// a fatal message of Qt's end it. Each ends the program with one line on stderr and nothing
+// else, headed by its name and naming the cause, and status 1. Run does the same, naming them,
+// when a picture of the program could not be loaded. A start that stands still is waited for,
+// and said once (see stall_watch.h).
 #pragma once
 
 #include <functional>

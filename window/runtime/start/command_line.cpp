@@ -25,7 +25,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv,
     if (help) {
         std::fputs(program.usage, stdout);
     } else if (version) {
-        std::printf("%s %s\n", program.name, program.version);
+        std::printf("%s %s\n%s", program.name, program.version, program.notice);
     } else {
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/start/stall_watch.h"
 
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
 namespace rt::stall {
 
@@ -25,12 +25,13 @@ std::atomic<bool> waiting{false};
 std::atomic<bool> watching{false};
 std::mutex making;
 const char* program = "";
+int out = -1;
 const char* stage = "";
 std::string heard;
 
-// The handler's own: what it saw a second ago.
-long long lastCpu = 0;
-int stillSeconds = 0;
+// The handler's own.
+std::optional<Stillness> stillness;
+timer_t timer;
 
 long long CpuNs() {
     timespec t{};
@@ -42,54 +43,58 @@ long long CpuNs() {
 void MakeLine() {
     const int next = 1 - published.load();
     std::snprintf(lines[next], sizeof lines[next],
-                  "%s: the window did not come up: the start stood still for %d seconds while "
-                  "%s%s%s%s\n",
-                  program, kStallSeconds, stage, heard.empty() ? "" : " (", heard.c_str(),
+                  "%s: the window is not up yet: the start has waited %d seconds for %s%s%s%s, "
+                  "and goes on waiting\n",
+                  program, kWaitSeconds, stage, heard.empty() ? "" : " (Qt said: ", heard.c_str(),
                   heard.empty() ? "" : ")");
     published.store(next);
 }
 
 void Look(int) {
-    if (!watching.load()) return;
-    const long long cpu = CpuNs();
-    stillSeconds = waiting.load() || cpu - lastCpu >= kBusyNs ? 0 : stillSeconds + 1;
-    lastCpu = cpu;
-    if (stillSeconds < kStallSeconds) return;
+    if (!watching.load() || !stillness->Second(CpuNs(), waiting.load())) return;
     const char* line = lines[published.load()];
     std::size_t length = 0;
     while (line[length] != '\0')
         ++length;
-    if (write(STDERR_FILENO, line, length) < 0) _exit(1);
-    _exit(1);
-}
-
-void SetTimer(long seconds) {
-    const itimerval every{{seconds, 0}, {seconds, 0}};
-    setitimer(ITIMER_REAL, &every, nullptr);
+    // Nothing is left to do where stderr is gone.
+    [[maybe_unused]] const ssize_t written = write(out, line, length);
 }
 
 }  // namespace
 
-void Start(const char* programName) {
+bool Stillness::Second(long long cpuNs, bool waiting) {
+    still_ = waiting || cpuNs - lastCpu_ >= kBusyNs ? 0 : still_ + 1;
+    lastCpu_ = cpuNs;
+    if (said_ || still_ < kWaitSeconds) return false;
+    said_ = true;
+    return true;
+}
+
+void Start(const char* programName, int to) {
+    out = to;
     {
         const std::lock_guard<std::mutex> lock(making);
         program = programName;
         MakeLine();
     }
-    lastCpu = CpuNs();
-    stillSeconds = 0;
+    stillness.emplace(CpuNs());
     struct sigaction action {};
     action.sa_handler = Look;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGALRM, &action, nullptr);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return;
     watching.store(true);
-    SetTimer(1);
+    const itimerspec every{{1, 0}, {1, 0}};
+    timer_settime(timer, 0, &every, nullptr);
 }
 
-void Stage(const char* doing) {
+void Stage(const char* awaited) {
     const std::lock_guard<std::mutex> lock(making);
-    stage = doing;
+    stage = awaited;
     MakeLine();
 }
 
@@ -103,10 +108,10 @@ void Waiting(bool now) {
     waiting.store(now);
 }
 
-// The handler stays: a signal already on its way when the timer stops must find it.
+// The handler stays: a signal already on its way when the timer goes must find it.
 void Stop() {
-    watching.store(false);
-    SetTimer(0);
+    if (!watching.exchange(false)) return;
+    timer_delete(timer);
 }
 
 }  // namespace rt::stall
