@@ -86,8 +86,11 @@ cat >"$E2E_TMP/orca/user-settings.conf" <<'EOF'
     "keybindings": {}
 }
 EOF
-# Orca's own words in Chinese, as a player of this game hears them.
-LANGUAGE=zh_CN orca --user-prefs "$E2E_TMP/orca" --debug-file "$orca_log" >"$E2E_TMP/orca.out" 2>&1 &
+# Orca's own words in Chinese, as a player of this game hears them. Orca refuses to start beside any other process
+# named orca of the user's on the whole machine: in a process namespace of its own it sees none, and neither a
+# screen reader of the user's nor another run of this test turns it away.
+unshare --user --map-current-user --pid --fork --mount-proc --kill-child \
+    env LANGUAGE=zh_CN orca --user-prefs "$E2E_TMP/orca" --debug-file "$orca_log" >"$E2E_TMP/orca.out" 2>&1 &
 E2E_PIDS+=($!)
 _orca_on() { "${heard[@]}" heard "$said" 0 . >/dev/null; }
 wait_until 60 _orca_on || lost "Orca did not start speaking"
