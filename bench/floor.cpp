@@ -10,10 +10,12 @@
 //   tick      the box repainted on a 20 ms timer, from F11 on
 //   cover     no floor: a bare picture over the whole screen, which the window manager does not
 //             handle, so that ending it uncovers the window below
-// The picture is made at the device's own resolution, so that Qt only copies it, at any whole
-// device pixel ratio.
+// Every window but the cover sets the game's icon as the game does, and fills what Qt asks it to
+// paint with one colour: it keeps no picture of itself.
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,9 +26,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "bench/probe.h"
 
@@ -35,12 +39,10 @@ namespace {
 const QRect kSquare(26, 26, 23, 23);
 const QRect kBox(26, 26, 4 * 23, 2 * 23);
 
+// The client area: one colour, which a fill draws wherever Qt asks.
 class Picture : public QWidget {
 public:
-    Picture(QWidget* parent, qreal ratio)
-        : QWidget(parent), picture_(QSize(432, 523) * ratio, QImage::Format_RGB32), ratio_(ratio) {
-        picture_.fill(0x3060A0);
-        picture_.setDevicePixelRatio(ratio);
+    explicit Picture(QWidget* parent) : QWidget(parent) {
         setFixedSize(432, 523);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -49,19 +51,25 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         for (const QRect& part : event->region())
-            painter.drawImage(
-                QPointF(part.topLeft()), picture_,
-                QRectF(QPointF(part.topLeft()) * ratio_, QSizeF(part.size()) * ratio_));
+            painter.fillRect(part, QColor(0x3060A0));
     }
-
-private:
-    QImage picture_;
-    qreal ratio_;
 };
+
+// The game's icon, each size decoded from its resource when the window is handed it.
+QPixmap IconSize(const char* resource) {
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QEvent::Type IconSizesEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 class Window : public QMainWindow {
 public:
-    Window(const char* mode, qreal ratio) : picture_(new Picture(this, ratio)) {
+    explicit Window(const char* mode) : picture_(new Picture(this)) {
         setWindowTitle("Varnel");
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -95,11 +103,32 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, [this] { picture_->update(kBox); });
+        // As the game hands over its icon: its own size at once, the others once the window
+        // shows, after its first frame.
+        icon_.addPixmap(IconSize(":/icon.png"));
+        setWindowIcon(icon_);
+        winId();
+        windowHandle()->installEventFilter(this);
     }
     QWidget* picture() { return picture_; }
     void StartTicks() { timer_.start(); }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() != IconSizesEvent()) return QMainWindow::event(event);
+        for (const char* size : {"16x16", "48x48", "64x64", "128x128", "256x256"})
+            icon_.addPixmap(IconSize(
+                (std::string(":/hicolor/") + size + "/apps/org.varnel.Varnel.png").c_str()));
+        setWindowIcon(icon_);
+        return true;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && windowHandle()->isExposed() && !mapped_) {
+            mapped_ = true;
+            QCoreApplication::postEvent(this, new QEvent(IconSizesEvent()), Qt::LowEventPriority);
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
             picture_->update(arrowArea_);
@@ -140,6 +169,8 @@ private:
     Picture* picture_;
     QRect arrowArea_;
     QTimer timer_;
+    QIcon icon_;
+    bool mapped_ = false;
 };
 
 }  // namespace
@@ -152,14 +183,17 @@ int main(int argc, char** argv) {
     const char* mode = argv[1];
     const bool startup = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "labels") == 0;
     if (std::strcmp(mode, "cover") == 0) {
-        QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        // Never active: the window below keeps the focus and sees the uncovering alone.
+        QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                                   Qt::WindowDoesNotAcceptFocus);
+        cover.setAttribute(Qt::WA_ShowWithoutActivating);
         cover.setGeometry(cover.screen()->geometry());
-        Probe probe(&cover, std::atoll(argv[2]), false);
+        Probe probe(&cover, &cover, std::atoll(argv[2]), false);
         cover.show();
         return app.exec();
     }
-    Window window(mode, qApp->devicePixelRatio());
-    Probe probe(window.picture(), std::atoll(argv[2]), startup);
+    Window window(mode);
+    Probe probe(&window, window.picture(), std::atoll(argv[2]), startup);
     if (std::strcmp(mode, "tick") == 0) probe.atGo = [&window] { window.StartTicks(); };
     window.show();
     return app.exec();

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The game as its main runs it, brought to the state a measurement needs once it has shown its
 // first frame. `varnel_probe MODE LAUNCH_US`:
-//   startup   exits at the first frame
+//   startup   exits once the window has settled
 //   keys      a game started and its piece let fall three rows, with the timer off, so that the
 //             arrow keys move the same piece for as long as they come and the game never ends
 //   expose    the same, over a well half full of blocks, for the uncovering of the window
-//   tick      a game at level 40 from F11 on: started, and ticked once, which sets its timer to
-//             the level's 20 ms
+//   tick      a game at level 40, started and ticked once, which sets its timer to the level's
+//             20 ms, with the timer off until F11
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "bench/probe.h"
-#include "window/fonts.h"
 #include "window/form1.h"
+#include "window/program.h"
 #include "window/runtime/form/form_window.h"
 #include "window/runtime/form/native.h"
 #include "window/runtime/form/random.h"
-#include "window/runtime/start/application.h"
 
 namespace {
 
@@ -30,32 +30,36 @@ void Started(Form1& form) {
     form.Timer1.Enabled = false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) return 2;
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    rt::Application app(qtArgc, qtArgv, "varnel", "org.varnel.Varnel");
-    Form1 form;
-    app.AfterFirstFrame([&form] { SayMissingFonts(form); });
-    const char* mode = argv[1];
-    Probe probe(form.native().surface, std::atoll(argv[2]), std::strcmp(mode, "startup") == 0);
-    if (std::strcmp(mode, "keys") == 0) probe.atFrame = [&form] { Started(form); };
+void Instrument(Form1& form, const char* mode, long long launchUs, std::unique_ptr<Probe>& probe) {
+    probe = std::make_unique<Probe>(form.native().window, form.native().surface, launchUs,
+                                    std::strcmp(mode, "startup") == 0);
+    if (std::strcmp(mode, "keys") == 0) probe->atFrame = [&form] { Started(form); };
     if (std::strcmp(mode, "expose") == 0)
-        probe.atFrame = [&form] {
+        probe->atFrame = [&form] {
             Started(form);
             for (int c = 1; c <= 10; ++c)
                 for (int r = 11; r <= 20; ++r)
                     form.Board(c, r) = c == r % 10 + 1 ? 0 : (c + r) % 7 + 1;
             form.native().Expose();
         };
-    if (std::strcmp(mode, "tick") == 0)
-        probe.atGo = [&form] {
+    if (std::strcmp(mode, "tick") == 0) {
+        probe->atFrame = [&form] {
             rt::SeedRandom(1);
             form.Level = kLevel;
             form.Start();
             form.Tick();
+            form.Timer1.Enabled = false;
         };
-    return app.Run(form);
+        probe->atGo = [&form] { form.Timer1.Enabled = true; };
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const char* mode = argv[1];
+    const long long launchUs = std::atoll(argv[2]);
+    std::unique_ptr<Probe> probe;
+    return RunProgram(argv[0], [&](Form1& form) { Instrument(form, mode, launchUs, probe); });
 }

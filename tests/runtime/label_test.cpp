@@ -27,6 +27,7 @@ TEST(Label, FontPointsBecomePixelsAtTwentyTwipsAPoint) {
         int pixels;
     } cases[] = {{18, 24}, {12, 16}, {9, 12}};
     TestForm form(600, 450);
+    form.Show();
     rt::Label label(form);
     for (const auto& c : cases) {
         label.Font = rt::Font{"Times New Roman", c.points, false};
@@ -50,6 +51,24 @@ TEST(Label, SizesItselfToItsCaption) {
     EXPECT_LT(label.Width(), narrow);
 }
 
+// Until its window shows, a label waits to be fitted: a caption replaced before then is never
+// laid out, and the label shows sized for the last one.
+TEST(Label, WaitsForItsWindowToShowBeforeFittingItsCaption) {
+    TestForm form(600, 450);
+    rt::Label label(form);
+    label.Font = rt::Font{"Times New Roman", 18, true};
+    const QLabel* shown = rt::WidgetOf(label);
+    const QSize unfitted = shown->size();
+    label.Caption = "Label2";
+    label.Caption = "1";
+    EXPECT_EQ(shown->size(), unfitted);
+    EXPECT_NE(shown->font().pixelSize(), 24);
+    form.Show();
+    EXPECT_EQ(shown->font().pixelSize(), 24);
+    EXPECT_EQ(shown->size(), shown->sizeHint());
+    EXPECT_EQ(shown->text(), "1");
+}
+
 // A caption given again leaves the label as it was, but a label's first caption sizes it even when
 // it is the empty text a fresh label already holds, with or without a font of its own.
 TEST(Label, SizesItselfToItsFirstCaptionAndKeepsItWhenGivenItAgain) {
@@ -66,6 +85,7 @@ TEST(Label, SizesItselfToItsFirstCaptionAndKeepsItWhenGivenItAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestForm form(600, 450);
+        form.Show();
         rt::Label label(form);
         if (c.font) label.Font = *c.font;
         for (const std::string& caption : c.captions)
@@ -93,6 +113,7 @@ TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
         {"出现块数", {cjk}}, {"Label2", {latin}}, {"级别 12", {latin, cjk}},
     };
     TestForm form(600, 450);
+    form.Show();
     rt::Label label(form);
     label.Font = rt::Font{"Times New Roman", 18, true};
     label.ForeColor = 0xC00000;
@@ -139,6 +160,7 @@ TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
         "出现块数", "所得分数", "级别 12", "Label2", "",           "1",
     };
     TestForm form(600, 450);
+    form.Show();
     for (const auto& font : fonts) {
         rt::Label label(form);
         if (font) label.Font = *font;

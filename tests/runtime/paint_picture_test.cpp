@@ -83,4 +83,15 @@ TEST(PaintPicture, APngIsDecodedOnFirstUseOnceForEveryCopy) {
     EXPECT_EQ(picture.data()->image.constBits(), image.constBits());
 }
 
+// Pixels for one use, as a window icon's, leave a PNG undecoded, and share those decoded before.
+TEST(PaintPicture, PixelsForOneUseAreNotKept) {
+    const rt::StdPicture pending = SolidPicture(5, 3, 0x00FF00);
+    const QImage once = rt::StdPicture::Data::Once(pending);
+    ASSERT_EQ(once.size(), QSize(5, 3));
+    EXPECT_EQ(ColorAt(once, 4, 2), 0x00FF00u);
+    EXPECT_NE(pending.data()->image.constBits(), once.constBits());
+    EXPECT_EQ(rt::StdPicture::Data::Once(pending).constBits(), pending.data()->image.constBits());
+    EXPECT_TRUE(rt::StdPicture::Data::Once(rt::StdPicture()).isNull());
+}
+
 }  // namespace

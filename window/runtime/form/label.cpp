@@ -69,7 +69,7 @@ QFont LabelFont(const rt::Font& f, const QString& text) {
 // label gives a plain text aligned to the left and centred upright.
 class CaptionLabel : public QLabel {
 public:
-    explicit CaptionLabel(QWidget* parent) : QLabel(parent) {}
+    CaptionLabel(QWidget* parent, Label::Native& native) : QLabel(parent), native_(native) {}
 
     // Lays out the text in the font and takes the size of the text.
     void Fit() {
@@ -95,6 +95,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override {
         if (!layout_ || text().isEmpty()) return;
         QPainter painter(this);
@@ -103,15 +104,34 @@ protected:
     }
 
 private:
+    Label::Native& native_;
     std::optional<QTextLayout> layout_;
     qreal height_ = 0;  // of the line, its ascent and descent
 };
 
-// Gives the label the font its text needs, and its size.
-void Fit(QLabel* label, const rt::Font& f) {
-    const QFont font = LabelFont(f, label->text());
-    if (font != label->font()) label->setFont(font);
-    static_cast<CaptionLabel*>(label)->Fit();
+// Gives the label the font its text needs, and its size; a label given no font keeps Qt's.
+void FitToText(Label::Native& native) {
+    auto* label = static_cast<CaptionLabel*>(native.label);
+    if (!native.font.name.empty()) {
+        const QFont font = LabelFont(native.font, label->text());
+        if (font != label->font()) label->setFont(font);
+    }
+    label->Fit();
+    native.fitted = true;
+}
+
+// Economy: until its window shows, a label is fitted once it shows or is measured, to the text
+// and font it has then, so that a caption or font replaced before the window shows, as the
+// counters' are, is never laid out for nothing: 0.4 M instructions of 119 M at start-up
+// (bench/run, start-up instructions).
+void Refit(Label::Native& native) {
+    native.fitted = false;
+    if (native.label->window()->isVisible()) FitToText(native);
+}
+
+bool CaptionLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !native_.fitted) FitToText(native_);
+    return QLabel::event(event);
 }
 
 // The label whose caption names this one, if any.
@@ -154,12 +174,7 @@ Label::Label(Form& form)
                   // label already fitted to the same text has nothing to do.
                   if (native_->fitted && text == native_->label->text()) return;
                   native_->label->setText(text);
-                  // A label given no font keeps Qt's.
-                  if (native_->font.name.empty())
-                      static_cast<CaptionLabel*>(native_->label)->Fit();
-                  else
-                      Fit(native_->label, native_->font);
-                  native_->fitted = true;
+                  Refit(*native_);
               }),
       ForeColor([this] { return native_->color; },
                 [this](const Color& c) {
@@ -172,24 +187,31 @@ Label::Label(Form& form)
       Font([this] { return native_->font; },
            [this](const rt::Font& f) {
                native_->font = f;
-               Fit(native_->label, f);
-               native_->fitted = true;
+               Refit(*native_);
            }),
       Left(
           [this] { return native_->label->x() * TwipsPerPixel; },
           [this](const int& twips) { native_->label->move(ToPixels(twips), native_->label->y()); }),
       Top([this] { return native_->label->y() * TwipsPerPixel; },
           [this](const int& twips) { native_->label->move(native_->label->x(), ToPixels(twips)); }),
-      Width([this] { return native_->label->width() * TwipsPerPixel; }),
-      Height([this] { return native_->label->height() * TwipsPerPixel; }),
+      Width([this] {
+          if (!native_->fitted) FitToText(*native_);
+          return native_->label->width() * TwipsPerPixel;
+      }),
+      Height([this] {
+          if (!native_->fitted) FitToText(*native_);
+          return native_->label->height() * TwipsPerPixel;
+      }),
       native_(std::make_unique<Native>()) {
-    QLabel* label = new CaptionLabel(form.native().surface);
+    QLabel* label = new CaptionLabel(form.native().surface, *native_);
     label->setFocusPolicy(Qt::NoFocus);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setTextFormat(Qt::PlainText);
     // Labels are scenery: the mouse passes through to the window.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Sized by its fit alone, never by Qt's label as it shows.
+    label->setAttribute(Qt::WA_Resized);
     native_->label = label;
 }
 

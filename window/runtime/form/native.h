@@ -132,7 +132,9 @@ struct Label::Native {
     QLabel* label = nullptr;
     rt::Font font;
     Color color = vbBlack;
-    bool fitted = false;  // sized, and given its font, for the text it shows
+    // Sized, and given its font, for the text it shows; until it shows, or is measured, a label
+    // may wait.
+    bool fitted = false;
 };
 
 // Colour as 0xRRGGBB.

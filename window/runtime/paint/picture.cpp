@@ -105,6 +105,13 @@ const StdPicture::Data* StdPicture::data() const {
     return data_.get();
 }
 
+QImage StdPicture::Data::Once(const StdPicture& picture) {
+    const StdPicture::Data* const data = picture.data_.get();
+    if (!data) return QImage();
+    if (data->pending.isEmpty()) return data->image;
+    return Decoded(data->pending, "png");
+}
+
 StdPicture LoadPicture(const std::string& resource) {
     const QString name = QString::fromStdString(resource);
     const QResource embedded(name);

@@ -17,6 +17,10 @@ struct StdPicture::Data {
     mutable QImage image;
     mutable QString pending;     // the resource still to decode; empty once decoded
     mutable PictureBits pixels;  // the image's, taken when it is decoded
+
+    // The picture's pixels for one use, such as a window icon's, which Qt copies: decoded anew
+    // and not kept, unless they already lie ready. A null image for an empty picture.
+    static QImage Once(const StdPicture& picture);
 };
 
 }  // namespace rt
