@@ -7,27 +7,22 @@
 # speech-dispatcher's log. Everything runs in a private session bus, HOME and runtime folder, with settings held in
 # memory; nothing is left running.
 
-if [[ -z ${E2E_PRIVATE_BUS:-} ]]; then
-    # The services that the bus starts on demand (the AT-SPI bus, its registry) take its environment: they too get
-    # a HOME and a runtime folder of the test's own.
-    private=$(mktemp -d "${TMPDIR:-/tmp}/varnel-orca.XXXXXX")
-    mkdir -m 700 "$private/home" "$private/runtime"
-    status=0
-    env -u AT_SPI_BUS_ADDRESS -u SPEECHD_ADDRESS -u PULSE_SERVER -u DBUS_SESSION_BUS_ADDRESS E2E_PRIVATE_BUS=1 \
-        GSETTINGS_BACKEND=memory HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
-        XDG_CONFIG_HOME="$private/home/config" XDG_DATA_HOME="$private/home/data" XDG_CACHE_HOME="$private/home/cache" \
-        dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
-    rm -rf "$private"
-    exit "$status"
-fi
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+if [[ -z ${E2E_PRIVATE_BUS:-} ]]; then
+    # The services that the bus starts on demand (the AT-SPI bus, its registry) take its environment, and so this
+    # run's home folder, removed with it.
+    status=0
+    env -u AT_SPI_BUS_ADDRESS -u SPEECHD_ADDRESS -u PULSE_SERVER E2E_PRIVATE_BUS=1 GSETTINGS_BACKEND=memory \
+        dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" || status=$?
+    exit "$status"
+fi
 
 here=$(dirname "${BASH_SOURCE[0]}")
 heard=(/usr/bin/python3 "$here/orca_log.py")
 start_x
-export HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/home/config XDG_DATA_HOME=$E2E_TMP/home/data
-export XDG_CACHE_HOME=$E2E_TMP/home/cache
+export XDG_CONFIG_HOME=$E2E_TMP/home/config XDG_DATA_HOME=$E2E_TMP/home/data XDG_CACHE_HOME=$E2E_TMP/home/cache
 start_wm
 
 # The sound goes nowhere, at the pace of a real card.
