@@ -12,10 +12,9 @@
 #include <memory>
 
 #include "bench/probe.h"
+#include "tests/runtime_testing.h"
 #include "window/form1.h"
 #include "window/program.h"
-#include "window/runtime/form/form_window.h"
-#include "window/runtime/form/native.h"
 #include "window/runtime/form/random.h"
 
 namespace {
@@ -31,7 +30,7 @@ void Started(Form1& form) {
 }
 
 void Instrument(Form1& form, const char* mode, long long launchUs, std::unique_ptr<Probe>& probe) {
-    probe = std::make_unique<Probe>(form.native().window, form.native().surface, launchUs,
+    probe = std::make_unique<Probe>(rt::WindowOf(form), rt::SurfaceOf(form), launchUs,
                                     std::strcmp(mode, "startup") == 0);
     if (std::strcmp(mode, "keys") == 0) probe->atFrame = [&form] { Started(form); };
     if (std::strcmp(mode, "expose") == 0)
@@ -40,7 +39,7 @@ void Instrument(Form1& form, const char* mode, long long launchUs, std::unique_p
             for (int c = 1; c <= 10; ++c)
                 for (int r = 11; r <= 20; ++r)
                     form.Board(c, r) = c == r % 10 + 1 ? 0 : (c + r) % 7 + 1;
-            form.native().Expose();
+            rt::Expose(form);
         };
     if (std::strcmp(mode, "tick") == 0) {
         probe->atFrame = [&form] {

@@ -3,9 +3,9 @@
 # How the program fails to start: without a display, with one that refuses it, and without a picture of its own, it
 # says what is wrong in one line on stderr and nothing else, and exits with status 1 (no abort, no core). It runs
 # with a HOME and a TMPDIR of the test's own.
-#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES ASSETS_QRC...
+#   startup.sh VARNEL VARNEL_WITH_BROKEN_PICTURES VARNEL_WITH_DAMAGED_PICTURES ASSETS_QRC...
 set -euo pipefail
-varnel=$1 broken=$2 qrc=("${@:3}")
+varnel=$1 broken=$2 damaged=$3 qrc=("${@:4}")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime" "$tmp/home" "$tmp/tmp"
@@ -112,16 +112,19 @@ else
 fi
 wait "$game" 2>/dev/null || true
 
-# A build whose every picture is damaged names each of them, in one line.
+# A build whose every picture is damaged names each of them, in one line: none of them a picture, or each
+# with its header whole and its body damaged.
 pictures=$(sed -n 's|.*<file[^>]*>\(.*\)</file>.*|\1|p' "${qrc[@]}")
-expect "every picture damaged" "^varnel: cannot load the pictures [^;]+, part of the program; " \
-    env QT_QPA_PLATFORM=offscreen "$broken"
-named=$(sed -n 's/^varnel: cannot load the pictures \(.*\), part of the program;.*/\1/p' "$tmp/err" | sed 's/, /\n/g' |
-    sort)
-if [[ $named != "$(sort <<<"$pictures")" ]]; then
-    echo "FAIL: the damaged pictures named are not those of the program:" >&2
-    diff <(sort <<<"$pictures") <(printf '%s\n' "$named") >&2 || true
-    failures=$((failures + 1))
-fi
+for build in "broken:$broken" "damaged within:$damaged"; do
+    expect "every picture ${build%%:*}" "^varnel: cannot load the pictures [^;]+, part of the program; " \
+        env QT_QPA_PLATFORM=offscreen "${build#*:}"
+    named=$(sed -n 's/^varnel: cannot load the pictures \(.*\), part of the program;.*/\1/p' "$tmp/err" |
+        sed 's/, /\n/g' | sort)
+    if [[ $named != "$(sort <<<"$pictures")" ]]; then
+        echo "FAIL: the pictures named, every picture ${build%%:*}, are not those of the program:" >&2
+        diff <(sort <<<"$pictures") <(printf '%s\n' "$named") >&2 || true
+        failures=$((failures + 1))
+    fi
+done
 
 ((failures == 0)) || exit 1

@@ -33,9 +33,8 @@ struct RepaintRig {
         if (!shown) screen.fill(0xFF000000);
         if (shown) repaint.Painted();
     }
-    // Qt hands the changes over just before it paints.
+    // Qt paints what it was asked for.
     void Paint() {
-        repaint.HandOver();
         for (const QRect& area : unpainted)
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
@@ -64,8 +63,8 @@ struct RepaintRig {
 
 // One step of a repainter's life on a 40 x 30 canvas of paper: a drawing call filling a
 // rectangle with ink; Qt painting what was asked for; or an exposure of a part whose Paint
-// fills the given rectangles with ink. After the steps Qt paints once more, and the window must
-// show the canvas.
+// fills the given rectangles with ink. After the steps a hold ends, as every handler's does, and
+// Qt paints once more: the window must show the canvas.
 struct RepaintStep {
     enum Kind { kDraw, kPainted, kExpose, kHold, kRelease } kind;
     QRect rect;
@@ -102,11 +101,11 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
          {kWhole}},
         {"a change is asked for at once", true, {Draw({2, 3, 4, 5})}, {{2, 3, 4, 5}}},
         {"a drawing that changed nothing asks nothing", true, {Draw({})}, {}},
-        {"the changes after the first wait until Qt is about to paint",
+        {"every change outside a handler is asked for at once",
          true,
          {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4})},
-         {{0, 0, 4, 4}}},
-        {"changes apart are handed over apart",
+         {{0, 0, 4, 4}, {5, 0, 4, 4}}},
+        {"changes apart are asked for apart",
          true,
          {Draw({0, 0, 4, 4}), Draw({5, 0, 4, 4}), Painted()},
          {{0, 0, 4, 4}, {5, 0, 4, 4}}},
@@ -125,10 +124,10 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
         {"a change between two joins all three",
          true,
          {Draw({0, 0, 2, 2}), Draw({10, 0, 2, 2}), Draw({2, 0, 8, 1}), Painted()},
-         {{0, 0, 2, 2}, {0, 0, 12, 2}}},
-        {"changes waiting when the system uncovers a part go with the exposure",
+         {{0, 0, 2, 2}, {10, 0, 2, 2}, {0, 0, 12, 2}}},
+        {"changes held when the system uncovers a part go with the exposure",
          true,
-         {Draw({0, 0, 4, 4}), Draw({10, 0, 4, 4}), Expose({30, 20, 5, 5})},
+         {Hold(), Draw({0, 0, 4, 4}), Draw({10, 0, 4, 4}), Expose({30, 20, 5, 5})},
          {{0, 0, 4, 4}, {10, 0, 4, 4}}},
         {"once Qt has painted, a change starts afresh",
          true,
@@ -220,6 +219,7 @@ TEST(Repainter, AsksQtForWhatChangedJoiningWhatTouches) {
             }
         }
         EXPECT_EQ(rig.asked, c.asked);
+        rig.repaint.Release();
         rig.Paint();
         EXPECT_TRUE(rig.screen == rig.canvas) << "the window does not show the canvas";
     }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // A form: one top-level window with a menu bar above a client area measured in twips.
 //
-// Drawing is immediate and not retained. The form owns a surface the size of the client area;
-// Line and PaintPicture draw into it at once. Whenever the system exposes the window (first
-// show, restore after minimize, uncovering), the surface is reset to the background picture and
-// Paint is raised, and the handler rebuilds the picture. Labels and picture buttons are child
-// controls above the surface. No child takes the keyboard focus: every key reaches KeyDown.
+// Drawing is immediate, as the program sees it. The form owns a surface the size of the client
+// area; Line and PaintPicture draw into it at once. Whenever the system exposes the window (first
+// show, restore after minimize, uncovering), the exposed part shows the background picture with
+// what Paint draws over it, as if it were reset and Paint's drawing carried out. In fact the
+// drawing calls of an exposure's Paint are kept and compared with the last Paint's, and only
+// where they differ is the part reset and drawn again (paint/repainter.h). Labels and picture
+// buttons are child controls above the surface. No child takes the keyboard focus: every key
+// reaches KeyDown.
 //
 // Pixels that Line covers, with p = ToPixels(t) for each corner coordinate:
 //  - a straight line runs from the first point to the second and leaves out its last pixel,

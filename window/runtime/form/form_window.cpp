@@ -10,12 +10,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
-
 #include "window/runtime/form/menu_bar_style.h"
 #include "window/runtime/form/virtual_key.h"
-#include "window/runtime/paint/raster.h"
+#include "window/runtime/paint/canvas_on_screen.h"
 
 namespace rt {
 
@@ -49,7 +46,6 @@ bool FormWindow::event(QEvent* event) {
             form_.Handle([&] { form_.form.KeyDown(code); });
         return true;
     }
-    if (event->type() == QEvent::UpdateRequest) form_.repaint.HandOver();
     if (event->type() == IconSizesEvent()) {
         form_.ApplyIcon();
         return true;
@@ -96,66 +92,15 @@ Surface::Surface(Form::Native& form, QWidget* parent) : QWidget(parent), form_(f
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-namespace {
-
-// Rows of the canvas made into blocks at a time, which bounds the strip's memory.
-constexpr int kStripRows = 32;
-
-// The whole number by which a painter scales into device pixels, when the scale puts every
-// logical pixel on whole device pixels; 0 for any other.
-int WholeRatio(const QTransform& toDevice) {
-    const qreal ratio = toDevice.m11();
-    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio) return 0;
-    const auto whole = [](qreal v) { return v == std::floor(v); };
-    return whole(ratio) && whole(toDevice.dx()) && whole(toDevice.dy()) ? static_cast<int>(ratio)
-                                                                        : 0;
-}
-
-}  // namespace
-
-bool Surface::CopyToStore(const QRegion& region) {
-    // Qt points the surface's painting at the window's image, which lies offset from it.
-    QPoint offset;
-    QPaintDevice* const device = redirected(&offset);
-    if (!device || sharedPainter() || device->devType() != QInternal::Image) return false;
-    QImage& store = *static_cast<QImage*>(device);
-    const qreal ratio = store.devicePixelRatio();
-    const int n = static_cast<int>(ratio);
-    const bool opaque = store.format() == QImage::Format_RGB32 ||
-                        store.format() == QImage::Format_ARGB32_Premultiplied;
-    if (n < 1 || n != ratio || !opaque) return false;
-    for (const QRect& part : region)
-        if (!store.rect().contains(QRect((part.topLeft() - offset) * n, part.size() * n)))
-            return false;
-    for (const QRect& part : region)
-        CopyBlocks(store, (part.topLeft() - offset) * n, form_.canvas, part, n);
-    return true;
-}
-
 void Surface::paintEvent(QPaintEvent* event) {
     form_.repaint.Painted();
-    // A painter and its drawing of an image cost many times the copy of a move's cells.
-    if (CopyToStore(event->region())) return;
+    // Qt points the surface's painting at the window's image, which lies offset from it; a
+    // painter and its drawing of an image cost many times the copy of a move's cells.
+    QPoint offset;
+    QPaintDevice* const device = sharedPainter() ? nullptr : redirected(&offset);
+    if (CopyToStore(device, offset, form_.canvas, event->region())) return;
     QPainter painter(this);
-    // At a whole device pixel ratio above 1, strips of blocks made here are copied as they are:
-    // Qt's scaling of the canvas costs several times as much per device pixel.
-    const int ratio = WholeRatio(painter.deviceTransform());
-    if (ratio > 1) {
-        for (const QRect& part : event->region())
-            for (int top = part.top(); top <= part.bottom(); top += kStripRows) {
-                const QRect strip(part.left(), top, part.width(),
-                                  std::min(kStripRows, part.bottom() + 1 - top));
-                CopyBlocks(blocks_, form_.canvas, strip, ratio);
-                painter.drawImage(QPointF(strip.topLeft()), blocks_,
-                                  QRectF(0, 0, strip.width() * ratio, strip.height() * ratio));
-            }
-        return;
-    }
-    // Otherwise Qt copies the canvas, and at a ratio that is not whole scales it without
-    // smoothing, so that every logical pixel still becomes a crisp block.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& part : event->region())
-        painter.drawImage(part, form_.canvas, part);
+    PaintCanvas(painter, form_.canvas, event->region(), blocks_);
 }
 
 QRect FormWindow::ExposedPart(const QExposeEvent* event) const {

@@ -37,10 +37,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Copies the region of the canvas straight into the image Qt paints the window into, when it
-    // paints into one at a whole device pixel ratio; false, having copied nothing, otherwise.
-    bool CopyToStore(const QRegion& region);
-
     Form::Native& form_;
     QImage blocks_;  // a strip of the canvas at a whole device pixel ratio above 1
 };

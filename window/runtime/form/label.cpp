@@ -3,70 +3,26 @@
 
 #include <QAccessibleWidget>
 #include <QFont>
-#include <QFontInfo>
 #include <QPainter>
-#include <QRawFont>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include "window/runtime/access/accessible.h"
 #include "window/runtime/form/form_window.h"
+#include "window/runtime/paint/font_face.h"
 
 namespace rt {
 
 namespace {
 
-// The serif face that carries the Chinese glyphs the Latin faces lack.
-constexpr const char* kCjkSerif = "Noto Serif CJK SC";
-
-// The face that the desktop gives for a name: the face itself, or the one fontconfig puts in
-// its place (Liberation Serif for Times New Roman). Asking costs a fontconfig sort, so each name
-// is asked once.
-QString ResolvedFamily(const rt::Font& f, int pixels) {
-    static std::map<std::tuple<std::string, int, bool>, QString> resolved;
-    const auto key = std::make_tuple(f.name, pixels, f.bold);
-    const auto found = resolved.find(key);
-    if (found != resolved.end()) return found->second;
-    QFont font(QString::fromStdString(f.name));
-    font.setPixelSize(pixels);
-    font.setBold(f.bold);
-    return resolved[key] = QFontInfo(font).family();
-}
-
-// How many characters of the text the font's own face, without any fallback, holds.
-qsizetype Held(const QFont& font, const QList<uint>& characters) {
-    const QRawFont face = QRawFont::fromFont(font);
-    return std::count_if(characters.begin(), characters.end(),
-                         [&face](uint c) { return face.supportsCharacter(c); });
-}
-
-// The list of the resolved face and the CJK serif draws each character in the first of them that
-// holds it. Where that is one face for the whole text, a font of that family alone draws the same
-// glyphs, and Qt sorts no fallbacks for it.
-QFont LabelFont(const rt::Font& f, const QString& text) {
-    const int pixels = f.points * 20 / TwipsPerPixel;
-    const QString latin = ResolvedFamily(f, pixels);
-    const QList<uint> characters = text.toUcs4();
-    QFont font(latin);
-    font.setPixelSize(pixels);
-    font.setBold(f.bold);
-    const qsizetype inLatin = Held(font, characters);
-    if (inLatin == characters.size()) return font;
-    font.setFamily(kCjkSerif);
-    if (inLatin == 0 && Held(font, characters) == characters.size()) return font;
-    font.setFamilies({latin, kCjkSerif});
-    return font;
-}
-
 // A label that lays its caption out once for each text and font it is given, and draws it from
 // that layout: Qt's label lays the text out again to size itself and on every paint, also when a
 // change of the label below repaints the part they share. The size and the pixels are those Qt's
 // label gives a plain text aligned to the left and centred upright.
+// Economy: Qt's own way cost the start 0.4 M instructions more (bench/run's start-up
+// instructions, ratio 1).
 class CaptionLabel : public QLabel {
 public:
     CaptionLabel(QWidget* parent, Label::Native& native) : QLabel(parent), native_(native) {}
@@ -113,7 +69,9 @@ private:
 void FitToText(Label::Native& native) {
     auto* label = static_cast<CaptionLabel*>(native.label);
     if (!native.font.name.empty()) {
-        const QFont font = LabelFont(native.font, label->text());
+        const QFont font =
+            CaptionFont(QString::fromStdString(native.font.name),
+                        native.font.points * 20 / TwipsPerPixel, native.font.bold, label->text());
         if (font != label->font()) label->setFont(font);
     }
     label->Fit();

@@ -11,10 +11,20 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace rt {
 
 QFont NamedByItsFace(const QFont& font);
+
+// The font for a caption of this text in the face the desktop gives for `name`, with a serif CJK
+// face for the glyphs that one lacks, Chinese ones among them. The list of the two draws each
+// character in the first that holds it; where that is one face for the whole text, the font
+// names that family alone and draws the same glyphs.
+// Economy: Qt sorts no fallbacks for a caption one face holds: the start costs 109.9 M
+// instructions where the list of two for every caption cost 116.0 M (bench/run's start-up
+// instructions, ratio 1).
+QFont CaptionFont(const QString& name, int pixels, bool bold, const QString& text);
 
 // The application's font, which the menus and tool tips use, named by its face. Before the
 // first widget; later calls do nothing.

@@ -6,10 +6,9 @@
 #include <QResource>
 #include <QtEndian>
 
-#include <algorithm>
-
 #include "window/runtime/paint/geometry.h"
 #include "window/runtime/paint/picture_data.h"
+#include "window/runtime/paint/png_file.h"
 
 namespace rt {
 
@@ -40,23 +39,15 @@ QImage Decoded(const QString& name, const char* format = nullptr) {
                                                          : QImage::Format_RGB32);
 }
 
-// The size in a PNG file's header; an invalid size for any other file. An uncompressed resource
-// is read where it lies.
-QSize PngSize(const QString& name, const QResource& resource) {
-    QByteArray head;
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        head = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                       std::min<qint64>(resource.size(), 24));
-    } else {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) return QSize();
-        head = file.read(24);
-    }
-    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
-        return QSize();
-    const qint32 width = qFromBigEndian<qint32>(head.constData() + 16);
-    const qint32 height = qFromBigEndian<qint32>(head.constData() + 20);
-    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+// The file's bytes: where they lie when it is an uncompressed resource, read otherwise; empty
+// when it cannot be read.
+QByteArray Bytes(const QString& name, const QResource& resource) {
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
 }
 
 std::shared_ptr<const StdPicture::Data> Ready(QImage image) {
@@ -115,12 +106,23 @@ QImage StdPicture::Data::Once(const StdPicture& picture) {
 StdPicture LoadPicture(const std::string& resource) {
     const QString name = QString::fromStdString(resource);
     const QResource embedded(name);
-    QImage inPlace = InPlace(embedded);
-    if (!inPlace.isNull()) return StdPicture(Ready(std::move(inPlace)));
-    const QSize png = PngSize(name, embedded);
-    if (png.isValid())
-        return StdPicture(
-            std::make_shared<const StdPicture::Data>(StdPicture::Data{png, QImage(), name, {}}));
+    const QByteArray bytes = Bytes(name, embedded);
+    // A bitmap is used where it lies or not at all: Qt would decode one cut short without a word.
+    if (bytes.startsWith("BM")) {
+        QImage inPlace = InPlace(embedded);
+        if (!inPlace.isNull()) return StdPicture(Ready(std::move(inPlace)));
+        Unloaded().push_back(resource);
+        return StdPicture();
+    }
+    // A PNG file not whole would fail when its picture first shows.
+    if (bytes.startsWith("\x89PNG")) {
+        const QSize png = WholePngSize(bytes);
+        if (png.isValid())
+            return StdPicture(std::make_shared<const StdPicture::Data>(
+                StdPicture::Data{png, QImage(), name, {}}));
+        Unloaded().push_back(resource);
+        return StdPicture();
+    }
     QImage image = Decoded(name);
     if (image.isNull()) {
         Unloaded().push_back(resource);

@@ -30,12 +30,22 @@ QRect DrawLine(QImage& image, const QRect& clip, int x1, int y1, int x2, int y2,
 // Fills columns left..right of rows top..bottom, both ends included; a backward range fills
 // nothing. Returns the rows of that box cut to the clip from the first to the last that held a
 // pixel not yet of the colour.
+// Economy: long rows by wmemset and one-pixel columns by a loop of their own: a row removal's
+// drawing costs 267.6 k instructions where the compiler's loop for every row cost 318.2 k and a
+// column taken as a row 271.9 k (callgrind on draw_bench's BM_RowRemoval, Form1::Tick a call).
+// Economy: the rows returned are only those changed, so that the preview cleared for the next
+// piece repaints only where the last one lay (draw_bench's BM_Tick; not measured again here).
 QRect FillRect(QImage& image, const QRect& clip, int left, int top, int right, int bottom,
                QRgb rgb);
 // Copies the picture with its top-left corner at (left, top), pixel for pixel and opaque: an
 // RGB32 picture's pixels as they are, an ARGB32 one's with the alpha made full and the colour
 // kept. Returns the picture's place cut to the clip, from the first row it changed down: nothing
 // when the picture lay there already, as a tile drawn again where it shows does.
+// Economy: the AVX2 moves for a tile's rows here and for the blocks of CopyBlocks: an arrow key
+// costs 78.1 k instructions where the plain moves cost 81.1 k at ratio 1, 89.9 k where 98.7 k at
+// ratio 2 (bench/run's instructions per arrow key; VARNEL_AVX2=OFF gives the plain ones).
+// Economy: a tile drawn again where it lies asks no repaint, which at ratio 2 had each fix
+// repaint the stack (bench/run's CPU per second at level 40; not measured again here).
 QRect CopyPicture(QImage& image, const QRect& clip, const QImage& picture, int left, int top);
 
 // A 32-bit picture's pixels, read from its image once: each of QImage's accessors is a call into

@@ -204,9 +204,9 @@ void Repainter::Keep(const Drawing& drawing, std::vector<Drawing>& into,
 void Repainter::Drew(const QRect& changed) {
     if (changed.isEmpty()) return;
     const QRect joined = Join(asked_, changed);
-    if (joined.isEmpty() || !first_.isEmpty() || held_) return;
-    first_ = joined;
+    if (joined.isEmpty() || held_) return;
     update_(joined);
+    told_.push_back(joined);
 }
 
 void Repainter::Unlisted() {
@@ -215,32 +215,32 @@ void Repainter::Unlisted() {
         Gather(stale_, changed);
 }
 
-void Repainter::HandOver() {
+void Repainter::AskHeld() {
     Unlisted();
     // Qt joins what it is asked for into a region; a joined rectangle covers the parts of it
     // asked for before.
     for (const QRect& changed : asked_)
-        if (changed != first_) update_(changed);
-    first_ = QRect();
+        if (std::find(told_.begin(), told_.end(), changed) == told_.end()) update_(changed);
     asked_.clear();
+    told_.clear();
 }
 
 void Repainter::Release() {
     held_ = false;
-    HandOver();
+    AskHeld();
 }
 
 void Repainter::Painted() {
     Unlisted();
     shown_ = true;
-    first_ = QRect();
     asked_.clear();
+    told_.clear();
 }
 
 void Repainter::Expose(const QRect& exposed, const Area& reset,
                        const std::function<void()>& paint) {
-    // Changes made while the window could not be painted go with the exposure's.
-    HandOver();
+    // Changes held when the system uncovers a part go with the exposure's.
+    AskHeld();
     const QRect part = exposed & canvas_.rect();
     if (part.isEmpty()) return;
     listing_ = false;

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Which parts of a form's surface Qt must paint again, and the exposure that rebuilds a part.
 //
-// The first drawing call outside an exposure asks for the rectangle it changed at once, or,
-// within a handler that holds the asks, such as a key's, when the handler has finished; the
-// changes after it are handed over when Qt is about to paint, as each ask costs more than a
-// cell's pixels. Changes that touch, such as the cells of a piece erased and drawn again, are
-// asked for as one rectangle until Qt has painted them: painting and flushing cost most per
-// rectangle and little per pixel.
+// A drawing call outside an exposure asks Qt for the rectangle it changed: within a handler that
+// holds the asks, as every handler of an event does, once the handler has finished, and at once
+// otherwise (as Load's drawing, before the window shows). Changes that touch, such as the cells
+// of a piece erased and drawn again, are asked for as one rectangle until Qt has painted them:
+// painting and flushing cost most per rectangle and little per pixel.
+// Economy: a key's changes asked once when its handler has finished, where each asked at once
+// cost an arrow key 81.2 k instructions instead of 78.1 k at ratio 1, 94.3 k instead of 89.9 k at
+// ratio 2 (bench/run's instructions per arrow key).
 //
 // An exposure runs Paint and makes its part hold the background with Paint's drawing over it.
-// Paint mostly draws again what the canvas already holds, so its drawing calls are kept rather
-// than carried out: the canvas is rebuilt only where they differ from the last Paint's (before
-// the first, from the drawing since the canvas was reset), or where drawing since then, or a new
-// background, left it otherwise. The system keeps what the window showed, so of that only the
-// pixels that came out different are asked for; all of the part until the surface has been
-// painted once.
+// Paint mostly draws again what the canvas already holds, so the drawing calls of an exposure's
+// Paint are kept, not carried out, and compared with those kept from the last Paint: the canvas
+// is reset and drawn again only where they differ (before the first exposure, from the drawing
+// since the canvas was reset), or where drawing since then, or a new background, left it
+// otherwise. The system keeps what the window showed, so of that only the pixels that came out
+// different are asked for; all of the part until the surface has been painted once.
+// Economy: an uncovering of the whole window costs 196 k instructions where rebuilding all of it
+// cost 802 k, and the start 0.85 M less (bench/run's instructions per uncovering, ratio 1).
 #pragma once
 
 #include <QImage>
@@ -66,10 +70,8 @@ public:
     void Draw(const Drawing& drawing);
     // Draw of Drawing::Picture, which a tile outside an exposure pays for without its kept form.
     void DrawPicture(const StdPicture& picture, int left, int top);
-    // Qt is about to paint: asks for the changes not yet asked for.
-    void HandOver();
-    // While a handler runs whose end is known, such as a key's, its first change waits with the
-    // rest; Release asks for them all, joined, once it has finished.
+    // While a handler runs whose end is known, such as a key's, its changes wait; Release asks
+    // for them all, joined, once it has finished.
     void Hold() { held_ = true; }
     void Release();
     // Qt has painted the surface: what was asked for shows.
@@ -84,6 +86,8 @@ private:
     void Drew(const QRect& changed);
     // The changes asked for are no longer the last Paint's drawing.
     void Unlisted();
+    // Asks for the changes held, and starts afresh.
+    void AskHeld();
     // No part of the canvas may be taken as holding the listed drawing.
     void AllStale();
     // Adds the drawing, where it reaches the canvas, to a list, and its picture to theirs.
@@ -94,7 +98,7 @@ private:
     Area update_;
     QImage before_;             // the parts rebuilt as they were, while an exposure runs
     std::vector<QRect> asked_;  // changed since Qt last painted, none touching
-    QRect first_;               // the one asked for at once; empty when none is
+    std::vector<QRect> told_;   // of those, the ones asked for at once
     // The last exposure's drawing, or until the first the drawing since the canvas was reset;
     // the canvas holds it over the background outside `stale_`.
     std::vector<Drawing> listed_;

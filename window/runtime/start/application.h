@@ -36,6 +36,9 @@ public:
 
     // Runs the work once the window's first frame has been painted and flushed: work a player
     // does not see, which the frame need not wait for. Never, if the window never shows.
+    // Economy: the missing fonts' check costs the first frame nothing where run before it cost
+    // 0.35 M instructions (8.0 M when it came, with the fonts' sort it then made; bench/run's
+    // start-up instructions).
     void AfterFirstFrame(std::function<void()> work);
 
 private:

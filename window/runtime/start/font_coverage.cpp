@@ -1,13 +1,42 @@
 // SPDX-License-Identifier: MIT
 #include "window/runtime/start/font_coverage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
+#include "window/runtime/form/form_window.h"
+#include "window/runtime/form/native.h"
 #include "window/runtime/paint/geometry.h"
 
 namespace rt {
+
+namespace {
+
+void AddMenu(const QList<QAction*>& actions, QString& text) {
+    for (const QAction* action : actions) {
+        text += action->text();
+        if (action->menu()) AddMenu(action->menu()->actions(), text);
+    }
+}
+
+}  // namespace
+
+std::string ShownText(Form& form) {
+    const FormWindow& window = *form.native().window;
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    QString text;
+    for (const QLabel* label : labels)
+        text += label->text();
+    for (const QLabel* label : labels)
+        text += label->toolTip();
+    AddMenu(window.menuBar()->actions(), text);
+    return text.toStdString();
+}
 
 std::string Undrawable(const std::string& text) {
     const QFontMetrics menus(QApplication::font("QMenuBar"));

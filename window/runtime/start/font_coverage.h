@@ -6,9 +6,14 @@
 
 #include <string>
 
+#include "window/runtime/form/form.h"
 #include "window/runtime/form/label.h"
 
 namespace rt {
+
+// Every text the form's window shows: its labels' captions, then their tool tips, then the
+// titles and items of its menus as the menu bar holds them, hidden ones too.
+std::string ShownText(Form& form);
 
 // The characters of the text that no installed face can draw in the menus' font, even with the
 // faces it falls back to: each once, in the order they come. Only characters of a script of
