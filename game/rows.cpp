@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Removing full rows, scoring them, and ending the game when the piece just fixed lies with a
 // cell in the top row or above the well.
+#include "game/rows.h"
+
 #include "window/form1.h"
+
+int RowsRemoved(int before, int after) {
+    return after >= before ? after - before : after + kRowsPerLevel - before;
+}
 
 void Form1::EndSel() {
     int removed = 0;
@@ -12,7 +18,7 @@ void Form1::EndSel() {
         if (!full) continue;
 
         *Lines += 1;
-        if (*Lines > 20) {
+        if (*Lines > kRowsPerLevel) {
             Lines = 1;
             Level = Level + 1;
         }

@@ -10,7 +10,8 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-arguments.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/home" "$tmp/tmp"
 export HOME=$tmp/home TMPDIR=$tmp/tmp
-failures=0
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # run ARGUMENTS... — runs the game without a display; sets status, and leaves its output in $tmp/out and $tmp/err.
 run() {
@@ -18,7 +19,7 @@ run() {
     timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$varnel" "$@" >"$tmp/out" 2>"$tmp/err" \
         </dev/null || status=$?
 }
-bad() { echo "FAIL: $*" >&2 && sed 's/^/    out: /' "$tmp/out" >&2 && sed 's/^/    err: /' "$tmp/err" >&2 && failures=$((failures + 1)); }
+bad() { flaw "$*" && sed 's/^/    out: /' "$tmp/out" >&2 && sed 's/^/    err: /' "$tmp/err" >&2; }
 
 # The answers: status 0, nothing on stderr, and what stdout must hold. --version's as GNU's programs give it: the
 # name and version, the copyright, the licence, that it is free software, and that there is no warranty.
@@ -71,8 +72,8 @@ refuse -reverse -reverse
 status=0
 timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "$varnel" --help >/dev/full 2>"$tmp/err" || status=$?
 if ((status != 1)) || ! grep -q 'cannot write to standard output' "$tmp/err"; then
-    echo "FAIL: --help to a full disk: status $status" >&2 && failures=$((failures + 1))
+    flaw "--help to a full disk: status $status"
 fi
 
-((failures == 0)) || exit 1
+verdict
 echo "ok: --help, --version and every refusal answered without a display"

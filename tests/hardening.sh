@@ -10,19 +10,19 @@ set -euo pipefail
 varnel=$1 source_dir=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-flags.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2 && failures=$((failures + 1)); }
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # check_binary WHAT BINARY — hardening-check passes it.
 check_binary() {
     local report
-    report=$(hardening-check --nocfprotection "$2") || fail "$1: hardening-check:"$'\n'"$report"
+    report=$(hardening-check --nocfprotection "$2") || flaw "$1: hardening-check:"$'\n'"$report"
     echo "$report"
     for line in 'Position Independent Executable: yes' 'Stack protected: yes' 'Fortify Source functions: yes' \
         'Read-only relocations: yes' 'Immediate binding: yes'; do
-        grep -q "$line" <<<"$report" || fail "$1: no '$line'"
+        grep -q "$line" <<<"$report" || flaw "$1: no '$line'"
     done
-    if grep -q 'Stack clash protection: no' <<<"$report"; then fail "$1: no stack clash protection"; fi
+    if grep -q 'Stack clash protection: no' <<<"$report"; then flaw "$1: no stack clash protection"; fi
 }
 check_binary "the build" "$varnel"
 
@@ -35,7 +35,7 @@ configure() {
     rm -rf "$build"
     env -u CPPFLAGS -u CXXFLAGS -u LDFLAGS "${environment[@]}" cmake -S "$source_dir" -B "$build" -G Ninja \
         -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$tmp/configure.log" 2>&1 ||
-        { cat "$tmp/configure.log" >&2 && exit 1; }
+        { cat "$tmp/configure.log" >&2 && fail "configure with ${environment[*]} $*"; }
 }
 
 # The compile and link commands of the game, for each builder: the flags that must be there and those that
@@ -59,10 +59,10 @@ for case in "${cases[@]}"; do
     if [[ $builder == plain ]]; then configure "$tmp/build"; else configure "$tmp/build" $builder; fi
     commands=$(ninja -C "$tmp/build" -t commands varnel)
     for flag in $present; do
-        grep -q -- " $flag\\b" <<<"$commands" || fail "with $builder the build does not use $flag"
+        grep -q -- " $flag\\b" <<<"$commands" || flaw "with $builder the build does not use $flag"
     done
     for flag in $absent; do
-        if grep -q -- " $flag\\( \\|$\\)" <<<"$commands"; then fail "with $builder the build still uses $flag"; fi
+        if grep -q -- " $flag\\( \\|$\\)" <<<"$commands"; then flaw "with $builder the build still uses $flag"; fi
     done
 done
 
@@ -71,8 +71,8 @@ done
     eval "$(dpkg-buildflags --export=sh)"
     configure "$tmp/packager" "CPPFLAGS=$CPPFLAGS" "CXXFLAGS=$CXXFLAGS" "LDFLAGS=$LDFLAGS"
 )
-cmake --build "$tmp/packager" --target varnel >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log" >&2 && exit 1; }
+cmake --build "$tmp/packager" --target varnel >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log" >&2 && fail "the build with dpkg-buildflags exported"; }
 check_binary "the build with dpkg-buildflags exported" "$tmp/packager/varnel"
 
-((failures == 0)) || exit 1
+verdict
 echo "hardened, with and without a builder's flags; a builder's own choice stands"

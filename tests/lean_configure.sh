@@ -11,7 +11,8 @@ set -euo pipefail
 source_dir=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-lean.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*" >&2 && exit 1; }
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 base=$(dpkg-query -W -f='${Package} ${Essential} ${Priority}\n' | awk '$2 == "yes" || $3 == "required" { print $1 }')
 mapfile -t wanted < <("$source_dir/scripts/deps" --list run build)

@@ -6,16 +6,16 @@
 # REUSE, given a stanza for every file, would not ask.
 #   licensing.sh SOURCE_DIR
 set -euo pipefail
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 cd "$1"
-failures=0
 
-report=$(reuse lint 2>&1) || { echo "$report" >&2 && failures=$((failures + 1)); }
+report=$(reuse lint 2>&1) || flaw "reuse lint:"$'\n'"$report"
 
 # stanzas FILE — each stanza's Files and License, one line each, licences by their SPDX names.
 stanzas() { sed -n -e 's/^Files: //p' -e 's/^License: Expat$/License: MIT/' -e 's/^License: //p' "$1"; }
 if ! diff <(stanzas .reuse/dep5) <(stanzas data/copyright) >&2; then
-    echo "FAIL: data/copyright and .reuse/dep5 cover different files (< REUSE's, > Debian's)" >&2
-    failures=$((failures + 1))
+    flaw "data/copyright and .reuse/dep5 cover different files (< REUSE's, > Debian's)"
 fi
 
 tag="SPDX-License-""Identifier: "
@@ -32,10 +32,9 @@ while IFS= read -r -d '' file; do
     [[ -f $file ]] || continue
     top=$(awk '!/^#!/ { print; if (++n == 2) exit }' "$file")
     if [[ $top != *"$tag"* ]]; then
-        echo "FAIL: $file: no ${tag% } line at its top" >&2
-        failures=$((failures + 1))
+        flaw "$file: no ${tag% } line at its top"
     fi
 done < <(files)
 
-((failures == 0)) || exit 1
+verdict
 echo "reuse lint is clean, the Debian copyright covers what it covers, every source file names its licence"

@@ -7,6 +7,8 @@
 #   machine.sh before|after FOLDER
 set -euo pipefail
 step=$1 folder=$2
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 real_home=$(getent passwd "$(id -u)" | cut -d: -f6)
 
 snapshot() {
@@ -26,16 +28,14 @@ before)
     echo "noted: $(wc -l <"$folder/before") lines of the machine's state"
     ;;
 after)
-    failed=0
     for made in home tmp; do
         left=$(cd "$folder/$made" && find . -mindepth 1 | sort)
-        [[ -z $left ]] || { echo "FAIL: the tests left in their $made folder:"$'\n'"$left" >&2 && failed=1; }
+        [[ -z $left ]] || flaw "the tests left in their $made folder:"$'\n'"$left"
     done
     if ! changed=$(diff "$folder/before" <(snapshot)); then
-        echo "FAIL: the tests changed the machine:"$'\n'"$changed" >&2
-        failed=1
+        flaw "the tests changed the machine:"$'\n'"$changed"
     fi
-    ((failed == 0)) || exit 1
+    verdict
     echo "the machine is as it was: both folders empty, font caches and the user's desktop state unchanged"
     ;;
 esac

@@ -8,7 +8,8 @@ check=$(dirname "$0")/runtime_includes.sh
 folder=$(mktemp -d "${TMPDIR:-/tmp}/varnel-includes.XXXXXX")
 trap 'rm -rf "$folder"' EXIT
 
-failures=0
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 expect() {
     local want=$1 place=$2 line=$3
     rm -rf "${folder:?}"/*
@@ -16,8 +17,7 @@ expect() {
     printf '%s\n' "$line" >"$folder/$place"
     if bash "$check" "$folder" 2>/dev/null; then got=pass; else got=fail; fi
     if [[ $got != "$want" ]]; then
-        echo "FAIL: '$line' in $place should $want the rule" >&2
-        failures=1
+        flaw "'$line' in $place should $want the rule"
     fi
 }
 expect fail form/probe.h '#include "game/state.h"'
@@ -46,4 +46,4 @@ expect pass paint/probe.h '#include "window/runtime/paint/picture.h"'
 expect pass paint/probe.h '#include <QWidget>'
 expect pass paint/probe.h '#include <memory>'
 expect pass form/probe.h '// A comment that names game/state.h is not an include.'
-exit $failures
+verdict

@@ -127,7 +127,55 @@ protected:
         rt::Listen(*form);
         events.clear();
     }
+
+    // Brings the window into the phase by the player's own commands; a game is a T piece
+    // with a square next, ended by a straight piece fixed in the top row with a score of 500.
+    void Reach(Form1::Phase phase) {
+        rt::FeedRandom({Draw(6), Draw(3)});
+        switch (phase) {
+            case Form1::Phase::NotStarted:
+                break;
+            case Form1::Phase::Running:
+                Key(Qt::Key_Return);
+                break;
+            case Form1::Phase::Stopped:
+                Key(Qt::Key_Return);
+                Press(form->Image4);
+                break;
+            case Form1::Phase::Ended:
+                Key(Qt::Key_Return);
+                Key(Qt::Key_Escape);
+                break;
+            case Form1::Phase::Over: {
+                std::vector<std::string> rows = EmptyRows();
+                rows[1] = "....#.....";
+                RestingPiece(2, 1, {{4, 1}, {5, 1}, {6, 1}, {7, 1}}, rows);
+                form->Score = 450;
+                Settle();
+                Key(Qt::Key_Down);
+                break;
+            }
+        }
+        ASSERT_EQ(form->GamePhase(), phase);
+        events.clear();
+    }
 };
+
+const char* PhaseName(Form1::Phase phase) {
+    switch (phase) {
+        case Form1::Phase::NotStarted:
+            return "before the first game";
+        case Form1::Phase::Running:
+            return "running";
+        case Form1::Phase::Stopped:
+            return "stopped";
+        case Form1::Phase::Ended:
+            return "ended";
+        case Form1::Phase::Over:
+            return "over";
+    }
+    return "";
+}
 
 TEST_F(SpeechTest, PictureButtonsArePushButtonsNamedForTheirCommands) {
     struct Case {
@@ -137,13 +185,13 @@ TEST_F(SpeechTest, PictureButtonsArePushButtonsNamedForTheirCommands) {
         bool shown;
     };
     const Case cases[] = {
-        {&Form1::Image3, "开始", "开始CTRL+O 或 ENTER", true},
-        {&Form1::Image4, "停止", "停止CTRL+S", false},
-        {&Form1::Image8, "续继", "续继CTRL+J", false},
-        {&Form1::Image7, "结束", "结束CTRL+E 或 ESC", false},
-        {&Form1::Image9, "退出", "退出CTRL+X", true},
-        {&Form1::Image5, "速度级别加快", "速度级别加快CTRL+T", true},
-        {&Form1::Image6, "速度级别减慢", "速度级别减慢CTRL+R", false},
+        {&Form1::Image3, "开始", "回车键，或控制键加 O", true},
+        {&Form1::Image4, "停止", "控制键加 S", false},
+        {&Form1::Image8, "续继", "控制键加 J", false},
+        {&Form1::Image7, "结束", "Esc 键，或控制键加 E", false},
+        {&Form1::Image9, "退出", "控制键加 X", true},
+        {&Form1::Image5, "速度级别加快", "控制键加 T", true},
+        {&Form1::Image6, "速度级别减慢", "控制键加 R", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,7 +421,9 @@ TEST_F(SpeechTest, ATickRaisesNoEventUnlessACounterChanged) {
     EXPECT_EQ(Notices(), std::vector<std::string>{});
 }
 
-TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
+// Each caption is read once: the counters are named by their values alone, and an empty one
+// by nothing.
+TEST_F(SpeechTest, CountersAreNamedByTheirValuesAndLabelledByTheirCaptions) {
     struct Case {
         rt::Label Form1::*caption;
         rt::Label Form1::*value;
@@ -381,10 +431,10 @@ TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
         const char* playing;
     };
     const Case cases[] = {
-        {&Form1::Label1, &Form1::Label2, "级别 1", "级别 1"},
-        {&Form1::Label3, &Form1::Label4, "出现块数", "出现块数 1"},
-        {&Form1::Label5, &Form1::Label6, "删除行数", "删除行数 0"},
-        {&Form1::Label7, &Form1::Label8, "所得分数", "所得分数 0"},
+        {&Form1::Label1, &Form1::Label2, "1", "1"},
+        {&Form1::Label3, &Form1::Label4, "", "1"},
+        {&Form1::Label5, &Form1::Label6, "", "0"},
+        {&Form1::Label7, &Form1::Label8, "", "0"},
     };
     for (const bool playing : {false, true}) {
         if (playing) Press(form->Image3);
@@ -405,7 +455,7 @@ TEST_F(SpeechTest, CountersAreNamedAndLabelledByTheirCaptions) {
 
 TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
     auto description = [&] { return WellNode()->text(QAccessible::Description).toStdString(); };
-    EXPECT_EQ(description(), "没有当前块；各列高度 0、0、0、0、0、0、0、0、0、0");
+    EXPECT_EQ(description(), "未开始");
 
     rt::FeedRandom({Draw(6), Draw(3)});
     Press(form->Image3);
@@ -414,15 +464,23 @@ TEST_F(SpeechTest, TheWellIsDescribedFromTheState) {
     rows[18] = "..3..11...";
     rows[19] = "#.33.11..7";
     SetBoard(rows);
-    EXPECT_EQ(description(),
-              "当前块 3 号，第 5 列，第 1 行，方向 1；下一块 6 号；"
-              "各列高度 1、0、2、1、0、2、3、0、0、1");
+    EXPECT_EQ(description(), "T 形，第 4 到 6 列，可落 17 行，下一块 方块，堆高 3");
     Key(Qt::Key_Up);
     Key(Qt::Key_Right);
     TimerTick();
+    EXPECT_EQ(description(), "T 形，第 5 到 6 列，可落 15 行，下一块 方块，堆高 3");
+
+    // Rows short of two cells or fewer are named, from the bottom up; a gap under the piece
+    // lets it fall no deeper than the block above the gap.
+    rows = EmptyRows();
+    rows[16] = "...##.....";
+    rows[17] = "##.###.###";
+    rows[18] = "###.##.###";
+    rows[19] = "####.#####";
+    SetBoard(rows);
     EXPECT_EQ(description(),
-              "当前块 3 号，第 6 列，第 2 行，方向 2；下一块 6 号；"
-              "各列高度 1、0、2、1、0、2、3、0、0、1");
+              "T 形，第 5 到 6 列，可落 14 行，下一块 方块，堆高 4，第 20 行差 1 格，"
+              "第 19 行差 2 格，第 18 行差 2 格");
 }
 
 TEST_F(SpeechTest, TheFocusGoesBackToTheWindowWhenAMenuCloses) {
@@ -468,4 +526,170 @@ TEST_F(SpeechTest, TheSpeedSubmenuIsBoundToItsLetterWithinItsMenu) {
     EXPECT_EQ(actions->keyBindingsForAction(names.front()), QStringList{"F"});
     EXPECT_EQ(item->child(0)->object(), rt::MenuOf(form->Fi));
     EXPECT_EQ(settings->indexOfChild(item), settings->childCount() - 1);
+}
+
+// R says the game's last notice again, W where the piece and the stack are, S the status line;
+// each through the notice, in every phase, with no pixel and no state changed. An answer is no
+// notice of the game: R after W still says the game's.
+TEST_F(SpeechTest, TheListenersKeysAnswerInEveryPhase) {
+    struct Case {
+        Form1::Phase phase;
+        const char* r;
+        const char* w;
+        const char* s;
+    };
+    const Case cases[] = {
+        {Form1::Phase::NotStarted, "还没有通知", "未开始", "级别 1，未开始"},
+        {Form1::Phase::Running, "游戏开始，级别 1",
+         "T 形，第 4 到 6 列，可落 19 行，下一块 方块，堆高 0",
+         "级别 1，出现块数 1，删除行数 0，所得分数 0，进行中"},
+        {Form1::Phase::Stopped, "已停止",
+         "已停止，T 形，第 4 到 6 列，可落 19 行，下一块 方块，堆高 0",
+         "级别 1，出现块数 1，删除行数 0，所得分数 0，已停止"},
+        {Form1::Phase::Ended, "已结束", "已结束",
+         "级别 1，出现块数 0，删除行数 0，所得分数 0，已结束"},
+        {Form1::Phase::Over, "游戏结束，所得分数 500", "游戏结束",
+         "级别 1，出现块数 2，删除行数 0，所得分数 500，游戏结束"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PhaseName(c.phase));
+        Reload();
+        Settle();
+        Reach(c.phase);
+        if (HasFailure()) return;
+        const model::Snapshot state = Take(*form);
+        const QImage pixels = Surface().copy();
+        const std::string status = Status();
+        for (const auto& [key, said] :
+             {std::pair{Qt::Key_R, c.r}, {Qt::Key_W, c.w}, {Qt::Key_S, c.s}, {Qt::Key_R, c.r}}) {
+            Key(key);
+            EXPECT_EQ(Notices(), std::vector<std::string>{said});
+        }
+        EXPECT_TRUE(Take(*form) == state);
+        EXPECT_EQ(Surface(), pixels);
+        EXPECT_EQ(Status(), status);
+    }
+}
+
+// With a modifier the letters are the menus' and the shortcuts', and other letters stay the
+// game's: none is answered.
+TEST_F(SpeechTest, OnlyThePlainLettersAreAnswered) {
+    Reach(Form1::Phase::Running);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_R, Qt::ShiftModifier},
+                                         {Qt::Key_W, Qt::ControlModifier},
+                                         {Qt::Key_S, Qt::AltModifier},
+                                         {Qt::Key_Q, Qt::NoModifier}}) {
+        QTest::keyClick(Window(), key, modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Notices(), std::vector<std::string>{}) << key << " " << modifiers;
+    }
+    EXPECT_EQ(form->GamePhase(), Form1::Phase::Running);
+    // Ctrl+S is still Stop.
+    QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Notices(), std::vector<std::string>{"已停止"});
+}
+
+// Where-am-I reads the window's description: the phase, the level and the score, made when
+// asked.
+TEST_F(SpeechTest, TheWindowIsDescribedByThePhaseTheLevelAndTheScore) {
+    const auto description = [&] {
+        return Of(Window())->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description(), "未开始，级别 1");
+    Reach(Form1::Phase::Over);
+    EXPECT_EQ(description(), "游戏结束，级别 1，所得分数 500");
+    Press(form->Image5);
+    EXPECT_EQ(description(), "已结束，级别 2，所得分数 0");
+}
+
+// The status line is the client area's bottom row, read last by a review of the screen.
+TEST_F(SpeechTest, TheStatusLineLiesAlongTheBottomOfTheClientArea) {
+    const QWidget* surface = form->native().surface;
+    const QPoint bottomLeft = surface->mapToGlobal(QPoint(0, surface->height() - 1));
+    EXPECT_EQ(StatusNode()->rect(), QRect(bottomLeft, QSize(surface->width(), 1)));
+}
+
+// What each command says in each phase. A level command says "ended" only where a game was
+// running or stopped; every case starts at level 2, so that both steps of the level act.
+TEST_F(SpeechTest, EveryNoticeInEveryPhase) {
+    enum Command { Start, Stop, Continue, End, Faster, Slower, Preset };
+    struct Case {
+        Form1::Phase phase;
+        std::vector<std::vector<std::string>> said;  // by command
+    };
+    const std::vector<std::string> none;
+    const Case cases[] = {
+        {Form1::Phase::NotStarted,
+         {{"游戏开始，级别 2"}, none, none, {"已结束"}, {"级别 3"}, {"级别 1"}, {"级别 10"}}},
+        {Form1::Phase::Running,
+         {{"游戏开始，级别 2"},
+          {"已停止"},
+          none,
+          {"已结束"},
+          {"已结束，级别 3"},
+          {"已结束，级别 1"},
+          {"已结束，级别 10"}}},
+        {Form1::Phase::Stopped,
+         {{"游戏开始，级别 2"},
+          none,
+          {"继续"},
+          {"已结束"},
+          {"已结束，级别 3"},
+          {"已结束，级别 1"},
+          {"已结束，级别 10"}}},
+        {Form1::Phase::Ended,
+         {{"游戏开始，级别 2"}, none, none, none, {"级别 3"}, {"级别 1"}, {"级别 10"}}},
+        {Form1::Phase::Over,
+         {{"游戏开始，级别 2"}, none, none, {"已结束"}, {"级别 3"}, {"级别 1"}, {"级别 10"}}},
+    };
+    const char* names[] = {"Start", "Stop", "Continue", "End", "Faster", "Slower", "Preset"};
+    for (const Case& c : cases)
+        for (int command = Start; command <= Preset; ++command) {
+            SCOPED_TRACE(std::string(PhaseName(c.phase)) + ", " + names[command]);
+            Reload();
+            form->Level = 2;
+            form->PrI();
+            form->减.Enabled = form->减.Visible = true;
+            Settle();
+            Reach(c.phase);
+            if (HasFailure()) return;
+            switch (command) {
+                case Start:
+                    Key(Qt::Key_Return);
+                    break;
+                case Stop:
+                    form->SHOP.native().action->trigger();
+                    break;
+                case Continue:
+                    form->Gotog.native().action->trigger();
+                    break;
+                case End:
+                    Key(Qt::Key_Escape);
+                    break;
+                case Faster:
+                    form->加.native().action->trigger();
+                    break;
+                case Slower:
+                    form->减.native().action->trigger();
+                    break;
+                case Preset:
+                    form->OnE[2].native().action->trigger();
+                    break;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Notices(), c.said[command]);
+        }
+}
+
+// Without a tool the letters are the game's keys as before, and nothing is made for an answer.
+TEST_F(FormTest, TheListenersKeysComputeNothingWhileNoToolListens) {
+    ASSERT_FALSE(rt::Listening());
+    QTest::keyClick(form->native().window, Qt::Key_Return);
+    for (const Qt::Key key : {Qt::Key_R, Qt::Key_W, Qt::Key_S})
+        QTest::keyClick(form->native().window, key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->native().noticeText, "");
+    EXPECT_FALSE(form->native().noticeShown);
+    EXPECT_EQ(form->native().lastNews, "");
 }

@@ -10,7 +10,8 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-startup.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime" "$tmp/home" "$tmp/tmp"
 export XDG_RUNTIME_DIR=$tmp/runtime HOME=$tmp/home TMPDIR=$tmp/tmp
-failures=0
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # expect CASE PATTERN COMMAND... — the command ends with status 1 and one line on stderr that matches PATTERN.
 expect() {
@@ -20,9 +21,8 @@ expect() {
     local lines
     lines=$(wc -l <"$tmp/err")
     if ((status != 1)) || ((lines != 1)) || ! grep -Eq -- "$pattern" "$tmp/err"; then
-        echo "FAIL: $name: status $status, $lines lines on stderr, expected 1 and one line matching /$pattern/:" >&2
+        flaw "$name: status $status, $lines lines on stderr, expected 1 and one line matching /$pattern/:"
         sed 's/^/    /' "$tmp/err" >&2
-        failures=$((failures + 1))
         return 0
     fi
     echo "ok: $name, in $((SECONDS - start)) s: $(cat "$tmp/err")"
@@ -55,7 +55,7 @@ x_server() {
     servers+=($!)
     for ((i = 0; i < 300; i++)); do
         grep -q '^[0-9]\+$' "$tmp/$name" && break
-        kill -0 "${servers[-1]}" 2>/dev/null || { cat "$tmp/$name.log" >&2 && exit 1; }
+        kill -0 "${servers[-1]}" 2>/dev/null || { cat "$tmp/$name.log" >&2 && fail "the X server for $name exited"; }
         sleep 0.1
     done
 }
@@ -99,14 +99,12 @@ for ((i = 0; i < 100; i++)); do
     sleep 0.1
 done
 if ! kill "$game" 2>/dev/null; then
-    echo "FAIL: without fonts, the program did not show its window:" >&2
+    flaw "without fonts, the program did not show its window:"
     sed 's/^/    /' "$tmp/err" >&2
-    failures=$((failures + 1))
 elif [[ $(grep -c . "$tmp/err") != 2 ]] || ! grep -q '; install fonts-noto-cjk$' "$tmp/err" ||
     ! grep -q '; install fonts-liberation$' "$tmp/err"; then
-    echo "FAIL: without fonts, not one line for each package to install:" >&2
+    flaw "without fonts, not one line for each package to install:"
     sed 's/^/    /' "$tmp/err" >&2
-    failures=$((failures + 1))
 else
     echo "ok: no fonts, the window shows: $(cat "$tmp/err")"
 fi
@@ -121,10 +119,9 @@ for build in "broken:$broken" "damaged within:$damaged"; do
     named=$(sed -n 's/^varnel: cannot load the pictures \(.*\), part of the program;.*/\1/p' "$tmp/err" |
         sed 's/, /\n/g' | sort)
     if [[ $named != "$(sort <<<"$pictures")" ]]; then
-        echo "FAIL: the pictures named, every picture ${build%%:*}, are not those of the program:" >&2
+        flaw "the pictures named, every picture ${build%%:*}, are not those of the program:"
         diff <(sort <<<"$pictures") <(printf '%s\n' "$named") >&2 || true
-        failures=$((failures + 1))
     fi
 done
 
-((failures == 0)) || exit 1
+verdict

@@ -8,18 +8,18 @@ assets=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/varnel-svg.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 svg=$assets/hicolor/scalable/apps/org.varnel.Varnel.svg
-failures=0
+# shellcheck source=fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 for size in 64 128 256; do
-    rsvg-convert -w "$size" -h "$size" -o "$tmp/$size.png" "$svg" || { echo "FAIL: rsvg-convert cannot render $svg" >&2 && exit 1; }
+    rsvg-convert -w "$size" -h "$size" -o "$tmp/$size.png" "$svg" || fail "rsvg-convert cannot render $svg"
     png=$assets/hicolor/${size}x$size/apps/org.varnel.Varnel.png
     # Pixels further apart than a fifth of the colour range, of the size x size.
     differing=$(compare -metric AE -fuzz 20% "$png" "$tmp/$size.png" null: 2>&1) || true
-    [[ $differing =~ ^[0-9]+$ ]] || { echo "FAIL: compare: $differing" >&2 && exit 1; }
+    [[ $differing =~ ^[0-9]+$ ]] || fail "compare: $differing"
     if ((differing * 1000 > size * size)); then
-        echo "FAIL: at $size pixels the rendered SVG differs from the icon in $differing pixels" >&2
-        failures=$((failures + 1))
+        flaw "at $size pixels the rendered SVG differs from the icon in $differing pixels"
     else
         echo "ok: at $size pixels the rendered SVG differs from the icon in $differing of $((size * size)) pixels"
     fi
 done
-((failures == 0))
+verdict

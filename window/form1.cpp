@@ -12,6 +12,7 @@ struct ButtonPlace {
     const char* picture;
     const char* toolTip;
     const char* name;  // for assistive tools: the command
+    const char* keys;  // and its keys in words
     bool on;
 };
 
@@ -45,13 +46,17 @@ Form1::Form1() {
     Image2.Visible = false;
 
     const ButtonPlace buttons[] = {
-        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", "开始", true},
-        {&Form1::Image4, 4680, 2475, ":/stop.png", "停止CTRL+S", "停止", false},
-        {&Form1::Image8, 4680, 2475, ":/continue.png", "续继CTRL+J", "续继", false},
-        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", "结束", false},
-        {&Form1::Image9, 5670, 2475, ":/exit.png", "退出CTRL+X", "退出", true},
-        {&Form1::Image5, 5130, 3015, ":/faster.png", "速度级别加快CTRL+T", "速度级别加快", true},
-        {&Form1::Image6, 5625, 3015, ":/slower.png", "速度级别减慢CTRL+R", "速度级别减慢", false},
+        {&Form1::Image3, 4185, 2475, ":/start.png", "开始CTRL+O 或 ENTER", "开始",
+         "回车键，或控制键加 O", true},
+        {&Form1::Image4, 4680, 2475, ":/stop.png", "停止CTRL+S", "停止", "控制键加 S", false},
+        {&Form1::Image8, 4680, 2475, ":/continue.png", "续继CTRL+J", "续继", "控制键加 J", false},
+        {&Form1::Image7, 5175, 2475, ":/end.png", "结束CTRL+E 或 ESC", "结束",
+         "Esc 键，或控制键加 E", false},
+        {&Form1::Image9, 5670, 2475, ":/exit.png", "退出CTRL+X", "退出", "控制键加 X", true},
+        {&Form1::Image5, 5130, 3015, ":/faster.png", "速度级别加快CTRL+T", "速度级别加快",
+         "控制键加 T", true},
+        {&Form1::Image6, 5625, 3015, ":/slower.png", "速度级别减慢CTRL+R", "速度级别减慢",
+         "控制键加 R", false},
     };
     for (const ButtonPlace& b : buttons) {
         rt::Image& button = this->*b.button;
@@ -60,6 +65,7 @@ Form1::Form1() {
         button.Picture = rt::LoadPicture(b.picture);
         button.ToolTipText = b.toolTip;
         button.AccessibleName = b.name;
+        button.AccessibleDescription = b.keys;
         button.Enabled = b.on;
         button.Visible = b.on;
     }

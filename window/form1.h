@@ -11,7 +11,8 @@
 //   window/drawing.cpp    LiN, LI, PrI, Repaint, ClearWell, ClearPreview, PaintCell,
 //                         PaintPiece, PaintBlocks
 //   window/form1.cpp      the controls
-//   window/speech.cpp     what assistive tools hear: the status line, the news, the well
+//   window/speech.cpp     what assistive tools hear: the status line, the news, the well,
+//                         the answers to R, W and S
 #pragma once
 
 #include <array>
@@ -128,7 +129,10 @@ public:
     // What assistive tools hear, asked for only while one listens.
     std::string ClientAreaDescription() override;
     std::string StatusLine() override;
+    std::string WindowDescription() override;
     std::string News() override;
+    // R: the last news again; W: the piece and the stack; S: the status line.
+    std::string Answer(int keyCode, const std::string& lastNews) override;
     enum class Phase { NotStarted, Running, Stopped, Over, Ended };
     Phase GamePhase() const;
     // Games started since Load. A start is news even where it leaves the state as it was, as

@@ -5,6 +5,7 @@
   speech.py enable   turns the session's accessibility on, as a screen reader does at its start
   speech.py play     finds the running game, checks its tree, presses buttons by their action,
                      reads the status bar and waits for the notice of game over
+  speech.py status   prints the running game's status line
 
 Every wait polls with a deadline (E2E_DEADLINE seconds). Failures print one line and exit 1.
 """
@@ -141,17 +142,18 @@ def play():
     shown = wait_for("the buttons", lambda: buttons(window) if len(buttons(window)) == 3 else None)
     if set(shown) != {"开始", "退出", "速度级别加快"}:
         fail(f"buttons before the first game: {sorted(shown)}")
-    if shown["开始"].description != "开始CTRL+O 或 ENTER":
+    if shown["开始"].description != "回车键，或控制键加 O":
         fail(f"Start's description is {shown['开始'].description!r}")
     nameless = [n.getRoleName() for n in walk(window) if n.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON)]
     if nameless:
         fail(f"images in the tree: {nameless}")
     wells = [n for n in by_role(window, pyatspi.ROLE_CANVAS) if n.name == "井"]
-    if len(wells) != 1 or "各列高度" not in wells[0].description:
+    if len(wells) != 1 or wells[0].description != "未开始":
         fail(f"no well described in the tree: {[(n.name, n.description) for n in wells]}")
-    counters = {n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_LABEL}
-    if "级别 1" not in counters:
-        fail(f"the level counter is not named by its caption: {sorted(counters)}")
+    # Each caption once: the counters are named by their values, the empty ones by nothing.
+    labels = sorted(n.name for n in walk(window) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC))
+    if labels != sorted(["级别", "1", "出现块数", "", "删除行数", "", "所得分数", ""]):
+        fail(f"the captions and counters read as {labels}")
     if status_line(window) != "级别 1，未开始":
         fail(f"status line before the first game: {status_line(window)!r}")
 
@@ -194,5 +196,10 @@ def play():
     log(f"heard {over[0]!r}; status line {line!r}")
 
 
+def status():
+    app = wait_for("the game on the AT-SPI bus", game)
+    print(status_line(wait_for("the window Varnel", lambda: frame(app))))
+
+
 if __name__ == "__main__":
-    {"enable": enable, "play": play}[sys.argv[1]]()
+    {"enable": enable, "play": play, "status": status}[sys.argv[1]]()

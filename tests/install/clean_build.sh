@@ -3,7 +3,7 @@
 # clone has it, to DEST and makes the Debian package there under UMASK, with no variable of the environment set
 # that would change it: configured by PRESET, or else as the README's build for an install (build-local/, the
 # default generator, the tests off, and the ARGUMENTS given), then cpack in the build folder. Sets `packages`, the
-# folder where the packages are. Each copy gets new file times.
+# folder where the packages are. Each copy gets new file times. Needs fail.sh sourced before it.
 
 clean_build() {
     local source_dir=$1 dest=$2 log=$3 mask=$4 preset=
@@ -30,5 +30,5 @@ clean_build() {
         (umask "$mask" && cd "$dest" && "${clean[@]}" cmake -S . -B build-local -DBUILD_TESTING=OFF "$@" &&
             "${clean[@]}" cmake --build build-local -j "$(nproc)" && cd build-local && "${clean[@]}" cpack -G DEB) \
             >"$log" 2>&1
-    fi || { cat "$log" >&2 && echo "FAIL: the package's build in $dest" >&2 && return 1; }
+    fi || { cat "$log" >&2 && fail "the package's build in $dest"; }
 }

@@ -9,7 +9,8 @@
 #   debian_package.sh SOURCE_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$1 work=$2 version=$3
-fail() { echo "FAIL: $*" >&2 && exit 1; }
+# shellcheck source=../fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
 # shellcheck source=clean_build.sh
 source "$(dirname "${BASH_SOURCE[0]}")/clean_build.sh"
 

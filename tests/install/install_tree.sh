@@ -8,7 +8,8 @@ set -euo pipefail
 build=$1 version=$2 bindir=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/varnel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-fail() { echo "FAIL: $*" >&2 && exit 1; }
+# shellcheck source=../fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
 
 # Folders that were there before the install, one of them empty, one that the install fills, with a mode of their
 # own. The install runs under a umask that would close the folders it makes to everyone else.

@@ -7,7 +7,8 @@
 #   reproducible.sh SOURCE_DIR FIRST_PACKAGES_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$1 first=$2 work=$3 version=$4
-fail() { echo "FAIL: $*" >&2 && exit 1; }
+# shellcheck source=../fail.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../fail.sh"
 # shellcheck source=clean_build.sh
 source "$(dirname "${BASH_SOURCE[0]}")/clean_build.sh"
 
@@ -16,16 +17,14 @@ mkdir -p "$work"
 clean_build "$source_dir" "$work/second/a-longer-name/src" "$work/build.log" 077 deb
 
 arch=$(dpkg --print-architecture)
-status=0
 for name in "varnel_${version}_$arch.deb" "varnel-dbgsym_${version}_$arch.deb"; do
     [[ -f $first/$name ]] || fail "no first build of $name in $first"
     cmp -s "$first/$name" "$packages/$name" && continue
-    status=1
-    echo "FAIL: $name differs between the two builds" >&2
+    flaw "$name differs between the two builds"
     for part in "ar tv" "dpkg-deb -I" "dpkg-deb -c"; do
         # shellcheck disable=SC2086 # the part is a command of words
         diff <($part "$first/$name" 2>&1) <($part "$packages/$name" 2>&1) | sed "s/^/    $part: /" >&2 || true
     done
 done
-((status == 0)) || exit 1
+verdict
 echo "two builds in $(dirname "$(dirname "$first")") and $work/second/a-longer-name/src give the same packages"

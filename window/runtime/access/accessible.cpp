@@ -53,6 +53,11 @@ public:
     explicit WindowAccessible(FormWindow* window)
         : QAccessibleWidget(window, QAccessible::Window), form_(window->form()) {}
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return QString::fromStdString(form_.form.WindowDescription());
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return QAccessibleWidget::childCount() + 2; }
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
@@ -95,11 +100,13 @@ public:
         s.invisible = node_.role == QAccessible::Notification && !node_.form.noticeShown;
         return s;
     }
-    // The status line lies over the client area, where the window shows the counters.
+    // The status line is the client area's bottom row, so that a review of the screen by
+    // lines reads it last and alone.
     QRect rect() const override {
         const QWidget* surface = node_.form.surface;
         if (node_.role != QAccessible::StatusBar || !surface->isVisible()) return {};
-        return QRect(surface->mapToGlobal(QPoint(0, 0)), surface->size());
+        return QRect(surface->mapToGlobal(QPoint(0, surface->height() - 1)),
+                     QSize(surface->width(), 1));
     }
 
 private:
@@ -144,8 +151,12 @@ void Tell(QObject* object, QAccessible::Event type) {
 }
 
 void Forget(QObject* object) {
-    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(object);
+    if (!old) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    // Qt's cache of interfaces watches the object's end anew for each interface it keeps and
+    // never stops watching; only the next interface needs it.
+    QObject::disconnect(object, &QObject::destroyed, nullptr, nullptr);
 }
 
 void RenewAccessible(QWidget* widget, bool shown) {
@@ -175,11 +186,23 @@ void Form::Native::Listen() {
 
 void Form::Native::Handled() {
     if (!Listening()) return;
-    if (const std::string news = form.News(); !news.empty()) Announce(news);
+    if (std::string news = form.News(); !news.empty()) {
+        Announce(news);
+        lastNews = std::move(news);
+    }
     if (std::string line = form.StatusLine(); line != statusLine) {
         statusLine = std::move(line);
         Tell(status, QAccessible::NameChanged);
     }
+}
+
+bool Form::Native::Answer(int keyCode, bool plain) {
+    // Letters alone: the keys with a modifier open menus and run their shortcuts.
+    if (!plain || keyCode < 'A' || keyCode > 'Z' || !Listening()) return false;
+    const std::string answer = form.Answer(keyCode, lastNews);
+    if (answer.empty()) return false;
+    Announce(answer);
+    return true;
 }
 
 void Form::Native::Announce(const std::string& text) {

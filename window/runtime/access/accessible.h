@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What assistive tools see of a form, through Qt's accessibility: the runtime's interfaces for
 // its window, surface, labels and picture buttons, and two objects that only tools see, the
-// status line and the notice that speaks an announcement. Nothing here runs while no tool
-// listens.
+// status line and the notice that speaks an announcement or the answer to a letter key that a
+// tool's user pressed. Nothing here runs while no tool listens.
 #pragma once
 
 #include <QAccessible>

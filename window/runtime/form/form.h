@@ -78,6 +78,18 @@ public:
     // area's description, and the status line, a child of the window.
     virtual std::string ClientAreaDescription() { return {}; }
     virtual std::string StatusLine() { return {}; }
+    // The window's description, which a screen reader gives when asked where its user is. Its
+    // changes are not told: Orca speaks a new description of the focused window at once (Orca
+    // 43 fails in the attempt), which during play would be a word at every piece.
+    virtual std::string WindowDescription() { return {}; }
+    // What a letter key pressed alone answers to a tool's user, spoken at once; the key then
+    // goes no further. Empty text leaves the key to KeyDown, as does any key while no tool
+    // listens. lastNews is the news last spoken, empty before any; answers are not news.
+    virtual std::string Answer(int keyCode, const std::string& lastNews) {
+        (void)keyCode;
+        (void)lastNews;
+        return {};
+    }
     // Asked after each event's handler has finished: what it changed, to be announced at
     // once, or empty text when there is nothing to say. The form keeps what it last told.
     virtual std::string News() { return {}; }

@@ -39,8 +39,11 @@ FormWindow::FormWindow(Form::Native& form) : form_(form) {
 bool FormWindow::event(QEvent* event) {
     // Taken before QWidget's own handling, so that Tab and the arrows never move a focus.
     if (event->type() == QEvent::KeyPress) {
-        const int code = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-        if (code != 0) form_.Handle([&] { form_.form.KeyDown(code); });
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = VirtualKey(key->key());
+        const bool plain = key->modifiers() == Qt::NoModifier;
+        if (code != 0 && !form_.Answer(code, plain))
+            form_.Handle([&] { form_.form.KeyDown(code); });
         return true;
     }
     if (event->type() == IconSizesEvent()) {

@@ -146,6 +146,11 @@ Image::Image(Form& form)
                      [this](const std::string& s) {
                          native_->label->setAccessibleName(QString::fromStdString(s));
                      }),
+      AccessibleDescription(
+          [this] { return native_->label->accessibleDescription().toStdString(); },
+          [this](const std::string& s) {
+              native_->label->setAccessibleDescription(QString::fromStdString(s));
+          }),
       MousePointer([this] { return native_->pointer; },
                    [this](const Pointer& p) {
                        native_->pointer = p;

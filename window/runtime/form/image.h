@@ -35,6 +35,8 @@ public:
     ReadOnlyProperty<int> Height;  // twips, the picture's height
     Property<std::string> ToolTipText;
     Property<std::string> AccessibleName;
+    // What a tool says of the button after its name; the tool tip when none is given.
+    Property<std::string> AccessibleDescription;
     Property<Pointer> MousePointer;
     std::function<void()> Click;
 

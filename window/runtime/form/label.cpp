@@ -141,6 +141,9 @@ const QLabel* CaptionOf(const QLabel* label) {
     return nullptr;
 }
 
+// A captioned label is named by its own text alone, empty while it shows none: a tool that
+// reads the screen reads the caption once, from the caption itself, and finds it by the
+// relation when it names the value.
 class CaptionedAccessible : public QAccessibleWidget {
 public:
     explicit CaptionedAccessible(QLabel* label)
@@ -148,10 +151,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const auto* label = static_cast<const QLabel*>(widget());
-        const QLabel* caption = CaptionOf(label);
-        if (!caption || label->text().isEmpty()) return caption ? caption->text() : label->text();
-        return caption->text() + ' ' + label->text();
+        return static_cast<const QLabel*>(widget())->text();
     }
 };
 
@@ -217,7 +217,7 @@ Label::~Label() = default;
 void Label::LabelFor(Label& other) {
     native_->label->setBuddy(other.native_->label);
     // Qt makes a label's interface as its text is first set; made before the caption, it would
-    // leave the caption out of the name.
+    // be Qt's own, which names an empty label by its caption.
     Forget(other.native_->label);
 }
 

@@ -37,7 +37,7 @@ public:
     ReadOnlyProperty<int> Height;  // twips, follows the text
 
     // Makes this label the caption of another, to assistive tools: the other is labelled by
-    // this one, and its name reads as this caption followed by its own ("所得分数 450").
+    // this one, and named by its own text alone ("450"), so that the caption is read once.
     void LabelFor(Label& other);
 
     struct Native;

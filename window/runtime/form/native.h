@@ -76,6 +76,9 @@ struct Form::Native {
     void Listen();
     // Speaks the text at once, through the notice.
     void Announce(const std::string& text);
+    // Answers a letter key pressed without modifiers while a tool listens; false, having
+    // computed nothing, for any other key or when no tool listens.
+    bool Answer(int keyCode, bool plain);
 
     Form& form;
     FormWindow* window = nullptr;  // owns every widget below
@@ -95,6 +98,7 @@ struct Form::Native {
     AccessibleNode* status = nullptr;  // owned by the window
     AccessibleNode* notice = nullptr;
     std::string statusLine;  // as tools were last told
+    std::string lastNews;    // the news last spoken
     QString noticeText;
     bool noticeShown = false;
     struct Listener;
