@@ -147,7 +147,8 @@ TEST(Label, NamesOneFaceWhereOneHoldsTheCaptionAndDrawsAsTheListDoes) {
 
 // A label lays its caption out once and draws it from that layout: its size and its pixels are
 // those Qt's own label gives the same text in the same font, at every device pixel ratio, over a
-// background that the text's edges blend into, and after the text has changed.
+// background that the text's edges blend into, and after the text has changed; a caption of digits
+// too, drawn from its font's digits.
 TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
     const std::optional<rt::Font> fonts[] = {
         rt::Font{"Times New Roman", 18, true},
@@ -180,17 +181,22 @@ TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
             reference.adjustSize();
             ASSERT_EQ(shown->size(), reference.size());
             if (shown->size().isEmpty()) continue;
-            for (const qreal ratio : {1.0, 2.0, 1.5}) {
-                SCOPED_TRACE(ratio);
-                const auto drawn = [ratio](QLabel* l) {
-                    QImage image(QSize(l->width() * 2, l->height() * 2), QImage::Format_RGB32);
-                    image.setDevicePixelRatio(ratio);
-                    image.fill(0x3060A0);
-                    l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-                    return image;
-                };
-                EXPECT_TRUE(drawn(shown) == drawn(&reference));
-            }
+            // At ratios where a caption of digits is drawn from its font's digits and where it is
+            // laid out, and where the label stands in its window, which moves where Qt rounds.
+            for (const qreal ratio : {1.0, 2.0, 1.5, 1.25})
+                for (const QPoint at : {QPoint(0, 0), QPoint(7, 13), QPoint(285, 246)}) {
+                    SCOPED_TRACE(std::to_string(ratio) + " at " + std::to_string(at.x()) + ", " +
+                                 std::to_string(at.y()));
+                    const auto drawn = [ratio, at](QLabel* l) {
+                        QImage image(QSize(l->width() + at.x(), l->height() + at.y()) * 2,
+                                     QImage::Format_RGB32);
+                        image.setDevicePixelRatio(ratio);
+                        image.fill(0x3060A0);
+                        l->render(&image, at, QRegion(), QWidget::DrawChildren);
+                        return image;
+                    };
+                    EXPECT_TRUE(drawn(shown) == drawn(&reference));
+                }
         }
     }
 }

@@ -37,7 +37,9 @@ public:
             adjustSize();
             return;
         }
-        if (DigitRun::IsDigits(text()) && DigitRun::Draws(devicePixelRatioF()) && FitDigits())
+        const qreal ratio = devicePixelRatioF();
+        if (DigitRun::IsDigits(text()) && DigitRun::Draws(QTransform::fromScale(ratio, ratio)) &&
+            FitDigits())
             return;
         LayOut();
         resize(static_cast<int>(std::ceil(layout_->lineAt(0).naturalTextWidth())),
@@ -50,12 +52,12 @@ protected:
         if ((!layout_ && !digitsLaid_) || text().isEmpty()) return;
         QPainter painter(this);
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-        if (digitsLaid_ && DigitRun::Draws(painter.device()->devicePixelRatioF())) {
+        if (digitsLaid_ && DigitRun::Draws(painter.deviceTransform())) {
             digits_->Draw(painter, (height() - height_) / 2);
             return;
         }
-        // Moved to a screen of another ratio, the label lays its digits out as Qt does: the size
-        // stays.
+        // Drawn at another scale, on another screen or into a picture, the label lays its digits
+        // out as Qt does: the size stays.
         if (digitsLaid_) LayOut();
         layout_->lineAt(0).draw(&painter, QPointF(0, (height() - height_) / 2));
     }

@@ -80,8 +80,10 @@ bool DigitRun::IsDigits(const QString& text) {
     return true;
 }
 
-bool DigitRun::Draws(qreal devicePixelRatio) {
-    return devicePixelRatio == 1 || devicePixelRatio == 2;
+bool DigitRun::Draws(const QTransform& toDevice) {
+    const qreal scale = toDevice.m11();
+    return toDevice.type() <= QTransform::TxScale && toDevice.m22() == scale &&
+           (scale == 1 || scale == 2);
 }
 
 bool DigitRun::LayDigits(const QFont& font) {

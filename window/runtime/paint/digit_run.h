@@ -15,6 +15,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 namespace rt {
 
@@ -24,10 +25,10 @@ class DigitRun {
 public:
     // Whether the text is of the digits 0 to 9 alone, and not empty.
     static bool IsDigits(const QString& text);
-    // Whether a device of this pixel ratio shows a run as Qt's layout does: at 1 and 2, where
-    // every top a label gives its line was compared; at 1.25, 1.5 and 3 Qt places some glyphs
-    // otherwise, for some tops.
-    static bool Draws(qreal devicePixelRatio);
+    // Whether a painter that maps to its device so shows a run as Qt's layout does: moved and
+    // scaled by 1 or 2, where every top a label gives its line was compared; scaled by 1.25, 1.5
+    // or 3, Qt places some glyphs otherwise, for some tops and places.
+    static bool Draws(const QTransform& toDevice);
 
     // Takes the font's digits, laid out when a run first asks for them; false where the font
     // draws them otherwise than glyph after glyph, and then this run draws nothing.
@@ -39,7 +40,7 @@ public:
     qreal Width() const { return width_; }
     qreal Height() const;  // of the line, its ascent and descent
     // Draws the last text laid out with the top of its line at `top` from the painter's origin,
-    // where Qt's layout puts a line drawn there, on a device that `Draws`.
+    // where Qt's layout puts a line drawn there, by a painter that `Draws`.
     void Draw(QPainter& painter, qreal top) const;
 
 private:
