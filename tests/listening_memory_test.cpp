@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "tests/form_fixture.h"
+#include "tests/runtime_testing.h"
 #include "window/runtime/access/accessible.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -35,7 +36,7 @@ std::size_t HeldBytes() {
 TEST_F(FormTest, StartAndEndWhileAToolListensHoldNoMoreMemory) {
     QAccessible::installUpdateHandler(Ignore);
     ASSERT_TRUE(rt::Listening());
-    form->native().Listen();
+    rt::Listen(*form);
     const auto cycle = [&] {
         QTest::keyClick(Window(), Qt::Key_Return);
         QCoreApplication::processEvents();

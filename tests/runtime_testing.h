@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,6 +95,16 @@ inline const std::string& StatusLineOf(Form& form) {
 }
 inline void Listen(Form& form) {
     form.native().Listen();
+}
+// The notice as it was last spoken, whether it is shown, and the game's last news, which R says.
+inline const QString& NoticeTextOf(Form& form) {
+    return form.native().noticeText;
+}
+inline bool NoticeShown(Form& form) {
+    return form.native().noticeShown;
+}
+inline const std::string& LastNewsOf(Form& form) {
+    return form.native().lastNews;
 }
 
 }  // namespace rt

@@ -605,7 +605,7 @@ TEST_F(SpeechTest, TheWindowIsDescribedByThePhaseTheLevelAndTheScore) {
 
 // The status line is the client area's bottom row, read last by a review of the screen.
 TEST_F(SpeechTest, TheStatusLineLiesAlongTheBottomOfTheClientArea) {
-    const QWidget* surface = form->native().surface;
+    const QWidget* surface = rt::SurfaceOf(*form);
     const QPoint bottomLeft = surface->mapToGlobal(QPoint(0, surface->height() - 1));
     EXPECT_EQ(StatusNode()->rect(), QRect(bottomLeft, QSize(surface->width(), 1)));
 }
@@ -659,22 +659,22 @@ TEST_F(SpeechTest, EveryNoticeInEveryPhase) {
                     Key(Qt::Key_Return);
                     break;
                 case Stop:
-                    form->SHOP.native().action->trigger();
+                    rt::ActionOf(form->SHOP)->trigger();
                     break;
                 case Continue:
-                    form->Gotog.native().action->trigger();
+                    rt::ActionOf(form->Gotog)->trigger();
                     break;
                 case End:
                     Key(Qt::Key_Escape);
                     break;
                 case Faster:
-                    form->加.native().action->trigger();
+                    rt::ActionOf(form->加)->trigger();
                     break;
                 case Slower:
-                    form->减.native().action->trigger();
+                    rt::ActionOf(form->减)->trigger();
                     break;
                 case Preset:
-                    form->OnE[2].native().action->trigger();
+                    rt::ActionOf(form->OnE[2])->trigger();
                     break;
             }
             QCoreApplication::processEvents();
@@ -685,11 +685,11 @@ TEST_F(SpeechTest, EveryNoticeInEveryPhase) {
 // Without a tool the letters are the game's keys as before, and nothing is made for an answer.
 TEST_F(FormTest, TheListenersKeysComputeNothingWhileNoToolListens) {
     ASSERT_FALSE(rt::Listening());
-    QTest::keyClick(form->native().window, Qt::Key_Return);
+    QTest::keyClick(rt::WindowOf(*form), Qt::Key_Return);
     for (const Qt::Key key : {Qt::Key_R, Qt::Key_W, Qt::Key_S})
-        QTest::keyClick(form->native().window, key);
+        QTest::keyClick(rt::WindowOf(*form), key);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->native().noticeText, "");
-    EXPECT_FALSE(form->native().noticeShown);
-    EXPECT_EQ(form->native().lastNews, "");
+    EXPECT_EQ(rt::NoticeTextOf(*form), "");
+    EXPECT_FALSE(rt::NoticeShown(*form));
+    EXPECT_EQ(rt::LastNewsOf(*form), "");
 }
