@@ -7,10 +7,10 @@
 //   square    an arrow key repaints one opaque square
 //   box       an arrow key repaints the 4 x 2 squares a piece of three columns sweeps in a move
 //   flush     an uncovering: Qt flushes what it keeps, nothing is painted
-//   tick      the box repainted on a 20 ms timer, from F11 on, beside the labels; every 14th tick
-//             a piece lands, as the game's do at level 40 in these ticks (7 in 100): the two
-//             counters that change take their new numbers, the preview and the well's entry
-//             are repainted
+//   box-tick  the box repainted on a 20 ms timer, from F11 on, and nothing else
+//   tick      the same beside the labels; every 14th tick a piece lands, as the game's do at
+//             level 40 in these ticks (7 in 100): the two counters that change take their new
+//             numbers, the preview and the well's entry are repainted
 //   cover     no floor: a bare picture over the whole screen, which the window manager does not
 //             handle, so that ending it uncovers the window below
 // Every window but the cover sets the game's icon as the game does, and fills what Qt asks it to
@@ -105,7 +105,8 @@ public:
         setCentralWidget(picture_);
         if (std::strcmp(mode, "labels") == 0) AddLabels({"1", "", "", ""});
         // The counters as the game at level 40 shows them when its ticks start.
-        if (std::strcmp(mode, "tick") == 0) AddLabels({"40", "1", "0", "0"});
+        landings_ = std::strcmp(mode, "tick") == 0;
+        if (landings_) AddLabels({"40", "1", "0", "0"});
         if (std::strcmp(mode, "square") == 0) arrowArea_ = kSquare;
         if (std::strcmp(mode, "box") == 0) arrowArea_ = kBox;
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -146,7 +147,7 @@ protected:
 private:
     void Tick() {
         picture_->update(kBox);
-        if (++ticks_ % kTicksALanding != 0) return;
+        if (!landings_ || ++ticks_ % kTicksALanding != 0) return;
         ++pieces_;
         score_ += 50;
         counters_[1]->setText(QString::number(pieces_));
@@ -197,6 +198,7 @@ private:
     QTimer timer_;
     QIcon icon_;
     bool mapped_ = false;
+    bool landings_ = false;
     std::array<QLabel*, 4> counters_{};
     int ticks_ = 0;
     int pieces_ = 1;
@@ -224,7 +226,8 @@ int main(int argc, char** argv) {
     }
     Window window(mode);
     Probe probe(&window, window.picture(), std::atoll(argv[2]), startup);
-    if (std::strcmp(mode, "tick") == 0) probe.atGo = [&window] { window.StartTicks(); };
+    if (std::strcmp(mode, "tick") == 0 || std::strcmp(mode, "box-tick") == 0)
+        probe.atGo = [&window] { window.StartTicks(); };
     window.show();
     return app.exec();
 }
