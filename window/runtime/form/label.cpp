@@ -11,6 +11,7 @@
 
 #include "window/runtime/access/accessible.h"
 #include "window/runtime/form/form_window.h"
+#include "window/runtime/paint/caption_line.h"
 #include "window/runtime/paint/digit_run.h"
 #include "window/runtime/paint/font_face.h"
 
@@ -66,15 +67,8 @@ private:
     void LayOut() {
         digitsLaid_ = false;
         layout_.emplace(text(), font(), this);
-        QTextOption option(Qt::AlignLeft);
-        option.setTextDirection(Qt::LeftToRight);
-        layout_->setTextOption(option);
         layout_->setCacheEnabled(true);
-        layout_->beginLayout();
-        QTextLine line = layout_->createLine();
-        line.setLineWidth(0x01000000);
-        line.setPosition(QPointF(0, 0));
-        layout_->endLayout();
+        const QTextLine line = LayOutOneLine(*layout_);
         height_ = line.ascent() + line.descent();
     }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 
+#include "window/runtime/paint/caption_line.h"
+
 namespace rt {
 
 // A font's digits: their glyphs, and the pen's move from a digit to the next, kerned as the pair
@@ -33,14 +35,7 @@ LaidDigits LayOut(const QFont& font) {
     LaidDigits laid;
     const QString pairs = QString::fromUtf16(kPairs);
     QTextLayout layout(pairs, font);
-    QTextOption option(Qt::AlignLeft);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
+    const QTextLine line = LayOutOneLine(layout);
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1) return laid;
     const QList<quint32> glyphs = runs[0].glyphIndexes();
