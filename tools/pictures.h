@@ -72,9 +72,9 @@ std::vector<Picture> DesktopIcons();
 // Writes the picture in its file's format, making the folders its name holds: .bmp as a top-down
 // 32-bit bitmap, its pixels at a 16-byte boundary, which the program uses where it lies, decoding
 // nothing (with a straight alpha channel where the picture has a pixel not opaque); .png as a
-// palette of the classic colours, or in 32 bits when it is smooth. False when
-// the file cannot be written or its suffix is none of these; throws std::runtime_error when a .png
-// picture holds a colour outside the sixteen.
+// palette of the classic colours, or in 32 bits when it is smooth. False when the file cannot be
+// written or its suffix is none of these; throws std::runtime_error when a .png picture holds a
+// colour outside the sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen

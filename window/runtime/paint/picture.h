@@ -46,7 +46,8 @@ private:
 // start-up instructions, ratio 1).
 // Economy: the icon's six sizes as bitmaps spare the start their decoding: 111.4 M instructions
 // once settled where the PNGs cost 118.5 M, 111.7 M where 118.8 M at ratio 2 (callgrind on
-// varnel_probe startup), the first frame 109.7 M where 109.9 M.
+// varnel_probe startup), the first frame 109.7 M where 109.9 M; 115 fewer page faults once
+// settled (bench/run, ratio 1).
 //
 // `resource` names an embedded file, such as ":/tile1.bmp". A picture that cannot be loaded (a
 // missing image plugin, no file descriptor left, a damaged build) gives an empty picture and is
