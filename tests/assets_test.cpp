@@ -286,7 +286,6 @@ const SmallPicture kSmall[] = {
     {"slower.png", {kRed, kBlue}, {16, 16}},         {"cur_stop.png", {kBlack}, {16, 15}},
     {"cur_continue.png", {kGrey, kBlack}, {15, 28}}, {"cur_end.png", {kBlack}, {0, 0}},
     {"cur_exit.png", {kBlue, kWhite}, {15, 15}},     {"cur_hand.png", {kBlack, kWhite}, {12, 1}},
-    {"icon.png", {kRed, kBlue}, {16, 16}},
 };
 
 // The colours a palette picture of size x size shows, each checked to be a classic one, opaque
@@ -403,17 +402,40 @@ TEST(DesktopIcons, PixelOnesArePalettePicturesOfTheirSizeInTheClassicColours) {
     }
 }
 
-TEST(DesktopIcons, TheWindowIconIsThe32PixelOne) {
-    const QImage icon = LoadAsset("icon.png").convertToFormat(QImage::Format_ARGB32);
-    const QImage desktop = LoadAsset(IconName(32)).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    ASSERT_EQ(desktop.size(), icon.size());
-    int differing = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x)
-            differing += !SamePixel(icon.pixel(x, y), desktop.pixel(x, y));
+// The window hands over the desktop icons' pixels, stored so that it can use them where they lie:
+// a top-down 32-bit bitmap for each size, with an alpha channel of its own (straight, in sRGB, as
+// every viewer reads it) and its pixels at a 4-byte boundary of the file.
+QString WindowIconName(int size) {
+    return size == 32 ? QStringLiteral("icon.bmp") : QStringLiteral("icon%1.bmp").arg(size);
+}
+
+TEST(DesktopIcons, TheWindowIconInEverySizeIsTheDesktopIconAsABitmapWithAlpha) {
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        QFile file(AssetPath(WindowIconName(size)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_GE(bytes.size(), 138);
+        EXPECT_TRUE(bytes.startsWith("BM"));
+        const auto field = [&](int at) {
+            return qFromLittleEndian<quint32>(bytes.constData() + at);
+        };
+        EXPECT_EQ(field(10) % 4, 0);                        // where the pixels start
+        EXPECT_EQ(field(14), 124u);                         // BITMAPV5HEADER
+        EXPECT_EQ(field(18), static_cast<quint32>(size));   // width
+        EXPECT_EQ(field(22), static_cast<quint32>(-size));  // height, negative: top-down
+        EXPECT_EQ(field(28) & 0xFFFF, 32u);                 // bits per pixel
+        EXPECT_EQ(field(30), 3u);                           // BI_BITFIELDS
+        EXPECT_EQ(field(54), 0x00FF0000u);                  // the masks: red,
+        EXPECT_EQ(field(58), 0x0000FF00u);                  // green,
+        EXPECT_EQ(field(62), 0x000000FFu);                  // blue
+        EXPECT_EQ(field(66), 0xFF000000u);                  // and alpha
+        EXPECT_EQ(field(70), 0x73524742u);                  // LCS_sRGB
+        EXPECT_EQ(bytes.size(), field(10) + size * size * 4);
+        const QImage bitmap = LoadAsset(WindowIconName(size));
+        EXPECT_EQ(bitmap.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(bitmap, LoadAsset(IconName(size)).convertToFormat(QImage::Format_ARGB32));
     }
-    EXPECT_EQ(differing, 0);
 }
 
 // The large icons are painted smoothly, not the window icon enlarged: their letters' edges blend
@@ -450,7 +472,7 @@ TEST(DesktopIcons, LargeOnesAreSmoothNotEnlargedPixels) {
 // The same design: the 256-pixel icon brought down to 32 pixels, each pixel the average of the
 // 8 x 8 it covers, is the window icon within a little, so that the two cannot drift apart.
 TEST(DesktopIcons, LargeOnesShowTheWindowIconsDesign) {
-    const QImage icon = LoadAsset("icon.png").convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = LoadAsset("icon.bmp").convertToFormat(QImage::Format_ARGB32);
     const QImage large = LoadAsset(IconName(256)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(large.size(), QSize(256, 256));
     int far = 0;
@@ -638,10 +660,12 @@ TEST(Generator, DrawsExactlyTheCommittedFiles) {
         names << p.file;
     QStringList expected = {"background.bmp", "continue.png", "cur_continue.png", "cur_end.png",
                             "cur_exit.png",   "cur_hand.png", "cur_stop.png",     "empty.bmp",
-                            "end.png",        "exit.png",     "faster.png",       "icon.png",
-                            "slower.png",     "start.png",    "stop.png"};
+                            "end.png",        "exit.png",     "faster.png",       "slower.png",
+                            "start.png",      "stop.png"};
     for (int kind = 0; kind <= 7; ++kind)
         expected << TileName(kind);
+    for (int size : kIconSizes)
+        expected << WindowIconName(size);
     names.sort();
     expected.sort();
     EXPECT_EQ(names, expected);

@@ -468,7 +468,8 @@ TEST_F(WindowTest, WindowHasItsCaptionAndAFixedClientArea) {
 }
 
 // The desktop gets the window's icon in every size of the icon theme, to show it where it likes,
-// once the window has come up; at 32 pixels it is the window icon itself.
+// once the window has come up, each pixel for pixel the installed desktop icon of its size and
+// handed over from where its bitmap lies among the resources.
 TEST_F(WindowTest, WindowIconComesInEveryThemeSize) {
     ASSERT_TRUE(SpinUntil([&] { return Window()->windowIcon().availableSizes().size() > 1; }));
     const QIcon icon = Window()->windowIcon();
@@ -477,11 +478,22 @@ TEST_F(WindowTest, WindowIconComesInEveryThemeSize) {
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
     EXPECT_EQ(sizes,
               (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(":/icon.png").convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(":/hicolor/256x256/apps/org.varnel.Varnel.png")
-                  .convertToFormat(QImage::Format_ARGB32));
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        const QString desktop =
+            QStringLiteral(VARNEL_SOURCE_DIR "/assets/hicolor/%1x%1/apps/org.varnel.Varnel.png")
+                .arg(size.width());
+        const QImage handed = icon.pixmap(size).toImage();
+        EXPECT_EQ(handed.convertToFormat(QImage::Format_ARGB32),
+                  QImage(desktop).convertToFormat(QImage::Format_ARGB32));
+        const QResource bitmap(size.width() == 32
+                                   ? QStringLiteral(":/icon.bmp")
+                                   : QStringLiteral(":/icon%1.bmp").arg(size.width()));
+        ASSERT_TRUE(bitmap.isValid());
+        EXPECT_TRUE(handed.constBits() > bitmap.data() &&
+                    handed.constBits() < bitmap.data() + bitmap.size())
+            << "decoded or copied, not handed over where it lies";
+    }
 }
 
 TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcutsAndStates) {

@@ -28,7 +28,11 @@ std::vector<Picture> AllPictures() {
     all.push_back({"cur_end.png", EndPointer()});
     all.push_back({"cur_exit.png", ExitPointer()});
     all.push_back({"cur_hand.png", HandPointer()});
-    all.push_back({"icon.png", WindowIcon()});
+    // The window icon and its further sizes, the desktop icons' designs.
+    all.push_back({"icon.bmp", WindowIcon()});
+    for (int size : kDesktopIconSizes) {
+        if (size != 32) all.push_back({QStringLiteral("icon%1.bmp").arg(size), DesktopIcon(size)});
+    }
     all.push_back({"background.bmp", ShownBackground()});
     return all;
 }
@@ -48,36 +52,60 @@ QImage ShownBackground() {
 
 namespace {
 
-// The file and info headers of a bitmap, then padding up to the pixels.
-constexpr int kPixelsAt = 64;
+// Where the pixels start: past the file header and the info header (40 bytes, or a BITMAPV5HEADER
+// of 124 for a bitmap with alpha), at a 16-byte boundary.
+constexpr int kOpaquePixelsAt = 64;
+constexpr int kAlphaPixelsAt = 144;
 
 void PutLittleEndian(QByteArray& bytes, int at, quint32 value, int size) {
     for (int i = 0; i < size; ++i)
         bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// A top-down 32-bit BI_RGB bitmap: each pixel's bytes are blue, green, red, 255, as an opaque
-// QImage holds them in memory on a little-endian machine.
+bool Opaque(const QImage& argb) {
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255) return false;
+    }
+    return true;
+}
+
+// A top-down 32-bit bitmap, each pixel's bytes blue, green, red, alpha, as a QImage of ARGB32 holds
+// them in memory on a little-endian machine. An opaque picture is BI_RGB with a BITMAPINFOHEADER;
+// one with a transparent pixel BI_BITFIELDS with a BITMAPV5HEADER, whose masks give the alpha its
+// byte, straight (not premultiplied) and in sRGB, as every viewer reads it.
 bool SaveInPlaceBitmap(const QImage& image, const QString& path) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int rowBytes = rgb.width() * 4;
-    QByteArray bytes(kPixelsAt + rowBytes * rgb.height(), '\0');
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = Opaque(argb);
+    const int pixelsAt = opaque ? kOpaquePixelsAt : kAlphaPixelsAt;
+    const int rowBytes = argb.width() * 4;
+    QByteArray bytes(pixelsAt + rowBytes * argb.height(), '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
     PutLittleEndian(bytes, 2, static_cast<quint32>(bytes.size()), 4);
-    PutLittleEndian(bytes, 10, kPixelsAt, 4);
-    PutLittleEndian(bytes, 14, 40, 4);  // BITMAPINFOHEADER
-    PutLittleEndian(bytes, 18, static_cast<quint32>(rgb.width()), 4);
-    PutLittleEndian(bytes, 22, static_cast<quint32>(-rgb.height()), 4);  // top-down
-    PutLittleEndian(bytes, 26, 1, 2);                                    // planes
-    PutLittleEndian(bytes, 28, 32, 2);                                   // bits per pixel
-    PutLittleEndian(bytes, 34, static_cast<quint32>(rowBytes * rgb.height()), 4);
+    PutLittleEndian(bytes, 10, static_cast<quint32>(pixelsAt), 4);
+    PutLittleEndian(bytes, 14, opaque ? 40 : 124, 4);  // BITMAPINFOHEADER or BITMAPV5HEADER
+    PutLittleEndian(bytes, 18, static_cast<quint32>(argb.width()), 4);
+    PutLittleEndian(bytes, 22, static_cast<quint32>(-argb.height()), 4);  // top-down
+    PutLittleEndian(bytes, 26, 1, 2);                                     // planes
+    PutLittleEndian(bytes, 28, 32, 2);                                    // bits per pixel
+    PutLittleEndian(bytes, 30, opaque ? 0 : 3, 4);                        // BI_RGB, BI_BITFIELDS
+    PutLittleEndian(bytes, 34, static_cast<quint32>(rowBytes * argb.height()), 4);
     PutLittleEndian(bytes, 38, 3780, 4);  // 96 dpi
     PutLittleEndian(bytes, 42, 3780, 4);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            PutLittleEndian(bytes, kPixelsAt + y * rowBytes + x * 4, row[x] | 0xFF000000u, 4);
+    if (!opaque) {
+        PutLittleEndian(bytes, 54, 0x00FF0000, 4);  // red
+        PutLittleEndian(bytes, 58, 0x0000FF00, 4);  // green
+        PutLittleEndian(bytes, 62, 0x000000FF, 4);  // blue
+        PutLittleEndian(bytes, 66, 0xFF000000, 4);  // alpha
+        PutLittleEndian(bytes, 70, 0x73524742, 4);  // LCS_sRGB
+        PutLittleEndian(bytes, 122, 4, 4);          // LCS_GM_IMAGES
+    }
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            PutLittleEndian(bytes, pixelsAt + y * rowBytes + x * 4, row[x], 4);
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

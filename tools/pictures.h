@@ -62,7 +62,8 @@ struct Picture {
     bool smooth = false;
 };
 
-// The pictures the program embeds.
+// The pictures the program embeds; the window icon in every desktop icon's size among them
+// (icon.bmp, icon16.bmp, icon48.bmp...), drawn as DesktopIcon draws it.
 std::vector<Picture> AllPictures();
 
 // The desktop icons, each by its place in the hicolor theme (hicolor/48x48/apps/<id>.png).
@@ -70,9 +71,10 @@ std::vector<Picture> DesktopIcons();
 
 // Writes the picture in its file's format, making the folders its name holds: .bmp as a top-down
 // 32-bit bitmap, its pixels at a 16-byte boundary, which the program uses where it lies, decoding
-// nothing; .png as a palette of the classic colours, or in 32 bits when it is smooth. False when
-// the file cannot be written or its suffix is none of these; throws std::runtime_error when a .png
-// picture holds a colour outside the sixteen.
+// nothing (with a straight alpha channel where the picture has a pixel not opaque); .png as a
+// palette of the classic colours, or in 32 bits when it is smooth. False when the file cannot be
+// written or its suffix is none of these; throws std::runtime_error when a .png picture holds a
+// colour outside the sixteen.
 bool Save(const Picture& picture, const QString& folder);
 
 }  // namespace assetgen

@@ -33,10 +33,9 @@ Form1::Form1() {
     Picture = rt::LoadPicture(":/background.bmp");
     SetClientSize(6480, 7845);
     ForeColor = rt::vbBlack;
-    Icon = rt::LoadPicture(":/icon.png");
-    for (const char* size : {"16x16", "48x48", "64x64", "128x128", "256x256"})
-        AddIconSize(
-            rt::LoadPicture(std::string(":/hicolor/") + size + "/apps/org.varnel.Varnel.png"));
+    Icon = rt::LoadPicture(":/icon.bmp");
+    for (int size : {16, 48, 64, 128, 256})
+        AddIconSize(rt::LoadPicture(":/icon" + std::to_string(size) + ".bmp"));
 
     for (int k = 0; k < 8; ++k) {
         Image1[k].Picture = rt::LoadPicture(":/tile" + std::to_string(k) + ".bmp");

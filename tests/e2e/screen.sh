@@ -21,7 +21,7 @@ all_icon_sizes() { [[ $(icon_sizes) == "16 32 48 64 128 256 " ]]; }
 wait_until "$E2E_DEADLINE" all_icon_sizes || fail "at ratio 1.5 the window's icon comes in the sizes: $(icon_sizes)"
 # The 32 x 32 icon as the X server holds it (ARGB, one number a pixel), against the design's pixels.
 xprop -id "$(window_id)" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON >"$E2E_TMP/icon.txt"
-convert "$E2E_ASSETS/icon.png" -depth 8 rgba:"$E2E_TMP/design.rgba" || fail "cannot read the icon's design"
+convert "$E2E_ASSETS/hicolor/32x32/apps/org.varnel.Varnel.png" -depth 8 rgba:"$E2E_TMP/design.rgba" || fail "cannot read the icon's design"
 python3 - "$E2E_TMP/icon.txt" "$E2E_TMP/design.rgba" <<'PYTHON' || fail "the 32 x 32 icon is not the design"
 import sys
 numbers = [int(n) for n in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]

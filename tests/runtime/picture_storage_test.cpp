@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The program's pictures are stored as picture.h says: each bitmap of assets/bitmaps.qrc is used
-// where it lies among the resources, never decoded, and a bitmap that cannot be so used is not
-// loaded; each picture of assets/assets.qrc is a whole PNG that decodes.
+// where it lies among the resources, never decoded, showing its pixels as any reader does, and a
+// bitmap that cannot be so used is not loaded; each picture of assets/assets.qrc is a whole PNG
+// that decodes.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QResource>
 #include <QTemporaryDir>
@@ -43,6 +46,14 @@ TEST(PictureStorage, EveryBitmapIsUsedWhereItLiesAmongTheResources) {
         EXPECT_TRUE(bits > resource.data() && bits < resource.data() + resource.size())
             << "decoded, not used where it lies";
         EXPECT_EQ(picture.data()->pixels.bits, bits);
+        // It shows what a reader of bitmaps reads from the file, its alpha too where it has one.
+        const QImage read =
+            QImage::fromData(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                     static_cast<qsizetype>(resource.size())),
+                             "BMP");
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(picture.data()->image.convertToFormat(QImage::Format_ARGB32),
+                  read.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -107,8 +107,9 @@ void Form::Native::TellIfLargerThanScreen() {
 void Form::Native::ApplyIcon() {
     std::vector<QImage> designs;
     if (icon.data()) designs.push_back(icon.data()->image);
-    // Economy: the further sizes are decoded for the icon alone and kept by no picture: 0.35 MB
-    // less memory and 90 page faults at start-up (bench/run, start-up settled).
+    // Economy: a further size stored as a PNG is decoded for the icon alone and kept by no
+    // picture: 0.35 MB less memory and 90 page faults at start-up while the game's sizes were PNGs
+    // (bench/run, start-up settled); a bitmap's pixels lie ready.
     if (mapped)
         for (const StdPicture& p : iconSizes)
             if (QImage image = StdPicture::Data::Once(p); !image.isNull())

@@ -42,11 +42,11 @@ struct Form::Native {
     // Moves the window to the pending Top, once the window manager has placed it.
     void ApplyTop();
     // Hands the window its icon. The further sizes wait until the window is mapped: the desktop
-    // shows them only later, as in a task switcher, and decoding them would hold back the first
-    // frame.
-    // Economy: the start to the first frame costs 109.9 M instructions where handing over all six
-    // sizes at once cost 118.4 M, 110.1 M where 120.1 M at ratio 2 (bench/run's start-up
-    // instructions).
+    // shows them only later, as in a task switcher, and Qt's copying their pixels for the X
+    // server would hold back the first frame.
+    // Economy: the start to the first frame costs 109.6 M instructions where handing over the
+    // sizes as each was added cost 110.9 M, 109.8 M where 111.1 M at ratio 2 (callgrind on
+    // varnel_probe startup; 118.4 M and 120.1 M while the sizes were PNGs decoded for it).
     void ApplyIcon();
     // Says once on stderr that the window, which keeps its fixed size, is larger than its screen
     // at the device pixel ratio in force, and part of it lies off the screen.

@@ -74,7 +74,7 @@ private:
 QIcon WindowIcon(const std::vector<QImage>& designs) {
     std::vector<QPixmap> pixmaps;
     for (const QImage& design : designs)
-        if (!design.isNull()) pixmaps.push_back(QPixmap::fromImage(design));
+        if (!design.isNull()) pixmaps.push_back(QPixmap::fromImage(design, Qt::NoFormatConversion));
     return QIcon(new Designs(std::move(pixmaps)));
 }
 

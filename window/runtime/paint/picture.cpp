@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
-#include <QtEndian>
 
+#include "window/runtime/paint/bitmap_file.h"
 #include "window/runtime/paint/geometry.h"
 #include "window/runtime/paint/picture_data.h"
 #include "window/runtime/paint/png_file.h"
@@ -62,23 +62,12 @@ std::vector<std::string>& Unloaded() {
     return names;
 }
 
-// A top-down 32-bit bitmap stored uncompressed among the resources, its pixels 4-byte aligned,
-// as an image over those bytes, with nothing decoded or copied; a null image for anything else.
+// A bitmap stored uncompressed among the resources, as an image over its bytes there, with
+// nothing decoded or copied; a null image for anything else.
 QImage InPlace(const QResource& resource) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
-    const uchar* data = resource.data();
-    const qint64 size = resource.size();
-    if (size < 54 || data[0] != 'B' || data[1] != 'M') return QImage();
-    const quint32 pixelsAt = qFromLittleEndian<quint32>(data + 10);
-    const qint32 width = qFromLittleEndian<qint32>(data + 18);
-    const qint32 height = qFromLittleEndian<qint32>(data + 22);
-    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(data + 30);
-    const bool fits = width > 0 && height < 0 && bits == 32 && compression == 0 &&
-                      pixelsAt + qint64(width) * -qint64(height) * 4 <= size;
-    if (!fits || reinterpret_cast<quintptr>(data + pixelsAt) % 4 != 0) return QImage();
-    return QImage(data + pixelsAt, width, -height, width * 4, QImage::Format_RGB32);
+    return BitmapInPlace(resource.data(), resource.size());
 }
 
 }  // namespace

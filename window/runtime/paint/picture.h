@@ -32,17 +32,22 @@ private:
 };
 
 // How a picture is stored, the one rule for the program's pictures (assets/*.qrc point here):
-//  - a tile, the empty cell and the background, drawn on every key, tick and exposure, are
-//    top-down 32-bit bitmaps in assets/bitmaps.qrc, stored uncompressed and 4-byte aligned: their
-//    pixels are used where they lie, never decoded or copied. A bitmap that cannot be so used is
-//    not loaded.
-//  - every other picture, shown once or rarely (a button, a pointer, the icons), is a PNG in
+//  - a tile, the empty cell and the background, drawn on every key, tick and exposure, and the
+//    window icon in each of its sizes, handed over at every start, are top-down 32-bit bitmaps
+//    in assets/bitmaps.qrc (the icon's with a straight alpha channel), stored uncompressed and
+//    4-byte aligned: their pixels are used where they lie, never decoded or copied. A bitmap that
+//    cannot be so used (bitmap_file.h) is not loaded.
+//  - every other picture, shown once or rarely (a button, a pointer), is a PNG in
 //    assets/assets.qrc: the file is checked whole here (png_file.h), and its pixels decoded when
 //    first used.
 // Economy: the bitmaps used where they lie spare the start their decoding, 10.4 M instructions
 // of 111.1 M to the first frame (callgrind on varnel_probe startup, offscreen), and the PNGs
 // decoded on first use 7.9 M: 109.9 M where decoding them at load cost 117.8 M (bench/run's
 // start-up instructions, ratio 1).
+// Economy: the icon's six sizes as bitmaps spare the start their decoding: 111.4 M instructions
+// once settled where the PNGs cost 118.5 M, 111.7 M where 118.8 M at ratio 2 (callgrind on
+// varnel_probe startup), the first frame 109.7 M where 109.9 M; 115 fewer page faults once
+// settled (bench/run, ratio 1).
 //
 // `resource` names an embedded file, such as ":/tile1.bmp". A picture that cannot be loaded (a
 // missing image plugin, no file descriptor left, a damaged build) gives an empty picture and is
