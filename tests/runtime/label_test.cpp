@@ -201,4 +201,41 @@ TEST(Label, DrawsAndSizesItsCaptionAsQtsLabelDoes) {
     }
 }
 
+// A paint of part of a label, as when a neighbour's change or the surface below repaints the
+// rows they share, draws that part as the paint of the whole does, every row and every column of
+// it alone, at ratios 1 and 2.
+TEST(Label, DrawsEachPartOfItsCaptionAsTheWholeDoes) {
+    const char* const captions[] = {"出现块数", "Label2", "级别 12", "gjpqy"};
+    TestForm form(600, 450);
+    form.Show();
+    rt::Label label(form);
+    label.Font = rt::Font{"Times New Roman", 18, true};
+    label.ForeColor = 0xC00000;
+    for (const char* caption : captions) {
+        label.Caption = caption;
+        QLabel* shown = rt::WidgetOf(label);
+        const QSize size = shown->size();
+        for (const int ratio : {1, 2}) {
+            SCOPED_TRACE(std::string(caption) + " at ratio " + std::to_string(ratio));
+            const auto drawn = [&](const QRegion& part) {
+                QImage image(size * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(0x3060A0);
+                // Qt puts the part's top-left corner at the offset.
+                shown->render(&image, part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+                return image;
+            };
+            const QImage whole = drawn(QRegion(shown->rect()));
+            const auto same = [&](const QRect& part) {
+                const QRect pixels(part.topLeft() * ratio, part.size() * ratio);
+                return drawn(QRegion(part)).copy(pixels) == whole.copy(pixels);
+            };
+            for (int y = 0; y < size.height(); ++y)
+                EXPECT_TRUE(same(QRect(0, y, size.width(), 1))) << "row " << y;
+            for (int x = 0; x < size.width(); ++x)
+                EXPECT_TRUE(same(QRect(x, 0, 1, size.height()))) << "column " << x;
+        }
+    }
+}
+
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include <QAccessibleWidget>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
@@ -49,8 +53,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if ((!layout_ && !digitsLaid_) || text().isEmpty()) return;
+        if (layout_ && !event->region().intersects(Ink())) return;
         QPainter painter(this);
         painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
         if (digitsLaid_ && DigitRun::Draws(painter.deviceTransform())) {
@@ -64,8 +69,33 @@ protected:
     }
 
 private:
+    // Holds every pixel the laid-out line may draw: its glyphs' boxes, and a margin for the edges
+    // that blend into the background. Found when a paint first asks for part of the label.
+    // Economy: the caption above the pieces counter, which the counter's box overlaps by two
+    // rows of pixels that its glyphs never reach, draws nothing when the counter changes: a tick
+    // at level 40 costs 46.5 k instructions where it cost 47.2 k at ratio 1, 60.1 k for 61.6 k
+    // at ratio 2 (bench/run's instructions per tick at level 40).
+    const QRect& Ink() {
+        if (!ink_) {
+            // A run's own box is the line's; each glyph's is its ink.
+            QRectF glyphs;
+            for (const QGlyphRun& run : layout_->glyphRuns()) {
+                const QList<quint32> indexes = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < indexes.size(); ++i)
+                    glyphs |= run.rawFont().boundingRect(indexes[i]).translated(positions[i]);
+            }
+            constexpr int kEdge = 2;
+            ink_ = glyphs.translated(0, (height() - height_) / 2)
+                       .toAlignedRect()
+                       .adjusted(-kEdge, -kEdge, kEdge, kEdge);
+        }
+        return *ink_;
+    }
+
     void LayOut() {
         digitsLaid_ = false;
+        ink_.reset();
         layout_.emplace(text(), font(), this);
         layout_->setCacheEnabled(true);
         const QTextLine line = LayOutOneLine(*layout_);
@@ -94,6 +124,7 @@ private:
 
     Label::Native& native_;
     std::optional<QTextLayout> layout_;
+    std::optional<QRect> ink_;         // of `layout_`, once asked for
     std::optional<QFont> digitsFont_;  // of the first caption of digits
     std::optional<DigitRun> digits_;
     bool digitsLaid_ = false;  // the caption is drawn from `digits_`
