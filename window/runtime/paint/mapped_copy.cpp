@@ -2,34 +2,54 @@
 #include "window/runtime/paint/mapped_copy.h"
 
 #include <fcntl.h>
-#include <link.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <string>
 
 namespace rt {
 
 namespace {
 
-struct Span {
-    std::uintptr_t start, end;  // in memory
-    off_t offset = -1;          // of `start` in the program's file, once found
+// Where bytes of the program lie in a file: the file, known by its device and inode, and their
+// offset in it.
+struct Origin {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t offset = -1;
 };
 
-// Where the span lies in the file of the program itself (the first object listed), when it lies
-// wholly within the file's part of one of its loaded segments.
-int FindInProgram(dl_phdr_info* info, size_t, void* data) {
-    auto* span = static_cast<Span*>(data);
-    for (int i = 0; i < info->dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        if (segment.p_type != PT_LOAD) continue;
-        const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-        if (span->start >= start && span->end <= start + segment.p_filesz)
-            span->offset = static_cast<off_t>(segment.p_offset + (span->start - start));
+// The mapping that holds the span whole, as the system lists it: the file's name alone would not
+// do, as the name /proc/self/exe gives is the loader's where the program was started through it.
+Origin FindOrigin(std::uintptr_t start, std::uintptr_t end) {
+    Origin origin;
+    FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps) return origin;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        std::uintptr_t from = 0, to = 0;
+        unsigned long long offset = 0, inode = 0;
+        unsigned major = 0, minor = 0;
+        int pathAt = 0;
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %llx %x:%x %llu %n", &from, &to,
+                        &offset, &major, &minor, &inode, &pathAt) < 6)
+            continue;
+        if (start < from || end > to) continue;
+        std::string path(line + pathAt);
+        if (!path.empty() && path.back() == '\n') path.pop_back();
+        if (inode != 0 && path.starts_with('/'))
+            origin = {path, makedev(major, minor), static_cast<ino_t>(inode),
+                      static_cast<off_t>(offset + (start - from))};
+        break;
     }
-    return 1;
+    std::fclose(maps);
+    return origin;
 }
 
 struct Mapping {
@@ -47,31 +67,27 @@ void Unmap(void* info) {
 
 QImage MappedCopy(const QImage& image) {
     if (image.isNull()) return QImage();
-    const auto* bits = image.constBits();
+    const auto start = reinterpret_cast<std::uintptr_t>(image.constBits());
     const auto bytes = static_cast<size_t>(image.sizeInBytes());
-    Span span{reinterpret_cast<std::uintptr_t>(bits),
-              reinterpret_cast<std::uintptr_t>(bits) + bytes};
-    dl_iterate_phdr(FindInProgram, &span);
-    if (span.offset < 0) return QImage();
-    const int file = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    const Origin origin = FindOrigin(start, start + bytes);
+    if (origin.offset < 0) return QImage();
+    const int file = open(origin.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return QImage();
+    // The name may have come to stand for another file, as when the program was replaced.
+    struct stat status {};
+    const bool same = fstat(file, &status) == 0 && status.st_dev == origin.device &&
+                      status.st_ino == origin.inode &&
+                      status.st_size >= origin.offset + static_cast<off_t>(bytes);
     const auto page = static_cast<off_t>(sysconf(_SC_PAGESIZE));
-    const off_t from = span.offset / page * page;
-    const auto skip = static_cast<size_t>(span.offset - from);
-    void* address = mmap(nullptr, skip + bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, file, from);
+    const off_t from = origin.offset / page * page;
+    const auto skip = static_cast<size_t>(origin.offset - from);
+    void* address =
+        same ? mmap(nullptr, skip + bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, file, from)
+             : MAP_FAILED;
     close(file);
     if (address == MAP_FAILED) return QImage();
-    uchar* copy = static_cast<uchar*>(address) + skip;
-    // The file is the one whose bytes the program holds: its first and last row tell, reading
-    // no page between them.
-    const auto row = static_cast<size_t>(image.bytesPerLine());
-    if (std::memcmp(copy, bits, row) != 0 ||
-        std::memcmp(copy + bytes - row, bits + bytes - row, row) != 0) {
-        munmap(address, skip + bytes);
-        return QImage();
-    }
-    return QImage(copy, image.width(), image.height(), image.bytesPerLine(), image.format(), Unmap,
-                  new Mapping{address, skip + bytes});
+    return QImage(static_cast<uchar*>(address) + skip, image.width(), image.height(),
+                  image.bytesPerLine(), image.format(), Unmap, new Mapping{address, skip + bytes});
 }
 
 }  // namespace rt
