@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A mapped copy of a picture that lies among the program's resources holds its pixels and takes
-// what is drawn on it alone; pixels that lie anywhere else are not mapped.
+// what is drawn on it alone; pixels that lie anywhere else, or where the program may have changed
+// them, are not mapped.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -34,11 +35,18 @@ TEST(MappedCopy, HoldsTheResourcesPixelsAndTakesDrawingAlone) {
     EXPECT_EQ(copy.pixel(0, 1), before.pixel(0, 1));
 }
 
-TEST(MappedCopy, OfPixelsOutsideTheProgramsFileIsNull) {
+// Pixels of the program's writable data, which its file holds as they were before the program
+// changed them.
+uchar written[8 * 4096] = {1};
+
+TEST(MappedCopy, OfPixelsOutsideTheProgramsFileOrInItsWritableDataIsNull) {
     QImage onHeap(32, 8, QImage::Format_RGB32);
     onHeap.fill(0xFF00FF00);
     EXPECT_TRUE(rt::MappedCopy(onHeap).isNull());
     EXPECT_TRUE(rt::MappedCopy(QImage()).isNull());
+    QImage data(written, 64, 128, 256, QImage::Format_RGB32);
+    data.fill(0xFF0000FF);
+    EXPECT_TRUE(rt::MappedCopy(data).isNull());
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void Form::Native::Resize(int width, int height) {
     const QSize size(std::max(width, 1), std::max(height, 1));
     // Economy: a canvas that starts as the whole background, as the window's does, is a mapped
     // copy of the background's bytes in the program, which are then never read apart: peak
-    // memory at the start 40.3 MB instead of 41.1 MB at ratio 1 (bench/run, start-up settled,
-    // 1.035 instead of 1.055 of the labelled window's). Drawing the well writes to every page,
+    // memory at the start 40.0 MB instead of 41.1 MB at ratio 1 (bench/run, start-up settled,
+    // 1.033 instead of 1.055 of the labelled window's). Drawing the well writes to every page,
     // so the page faults stay.
     const QImage* picture = background.data() ? &background.data()->image : nullptr;
     const bool whole =

@@ -27,6 +27,7 @@ struct Origin {
 
 // The mapping that holds the span whole, as the system lists it: the file's name alone would not
 // do, as the name /proc/self/exe gives is the loader's where the program was started through it.
+// Only a private mapping never writable holds its file's bytes as they are.
 Origin FindOrigin(std::uintptr_t start, std::uintptr_t end) {
     Origin origin;
     FILE* maps = std::fopen("/proc/self/maps", "re");
@@ -36,14 +37,15 @@ Origin FindOrigin(std::uintptr_t start, std::uintptr_t end) {
         std::uintptr_t from = 0, to = 0;
         unsigned long long offset = 0, inode = 0;
         unsigned major = 0, minor = 0;
+        char access[5] = {};
         int pathAt = 0;
-        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %llx %x:%x %llu %n", &from, &to,
-                        &offset, &major, &minor, &inode, &pathAt) < 6)
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %4s %llx %x:%x %llu %n", &from, &to,
+                        access, &offset, &major, &minor, &inode, &pathAt) < 7)
             continue;
         if (start < from || end > to) continue;
         std::string path(line + pathAt);
         if (!path.empty() && path.back() == '\n') path.pop_back();
-        if (inode != 0 && path.starts_with('/'))
+        if (inode != 0 && path.starts_with('/') && access[1] == '-' && access[3] == 'p')
             origin = {path, makedev(major, minor), static_cast<ino_t>(inode),
                       static_cast<off_t>(offset + (start - from))};
         break;
@@ -86,6 +88,10 @@ QImage MappedCopy(const QImage& image) {
              : MAP_FAILED;
     close(file);
     if (address == MAP_FAILED) return QImage();
+    // The image's own whole pages are given back: the system mapped them as neighbours of bytes
+    // read, and reads them again from the file where they are used.
+    const auto first = (start + page - 1) / page * page, last = (start + bytes) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
     return QImage(static_cast<uchar*>(address) + skip, image.width(), image.height(),
                   image.bytesPerLine(), image.format(), Unmap, new Mapping{address, skip + bytes});
 }
