@@ -46,12 +46,13 @@ expect "a platform without a screen" "^varnel: no display could be opened \(linu
 # cookie that no client has.
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null; wait "${servers[@]}" 2>/dev/null; rm -rf "$tmp"' EXIT
-# x_server NAME [XVFB_ARGUMENT...] — starts one; its display is then in $tmp/NAME.
+# x_server NAME [XVFB_ARGUMENT...] — starts one; its display is then in $tmp/NAME. It never resets when its last
+# client leaves, which would refuse the next one for a moment.
 x_server() {
     local name=$1
     shift
     : >"$tmp/$name"
-    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$tmp/$name" >"$tmp/$name.log" 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$tmp/$name" >"$tmp/$name.log" 2>&1 &
     servers+=($!)
     for ((i = 0; i < 300; i++)); do
         grep -q '^[0-9]\+$' "$tmp/$name" && break
