@@ -6,9 +6,9 @@
 // by laying out every ordered pair of digits once for each font, for every label), a text of
 // digits is those glyphs one after another, with the same width, line height and pixels that Qt's
 // layout of it gives.
-// Economy: a counter's new caption costs 9.6 k instructions (5.5 k of them choosing its font)
-// where its layout cost 31 k; a tick at level 40 costs 48.0 k where it cost 50.9 k at ratio 1,
-// 62.0 k for 64.2 k at ratio 2 (bench/run's instructions per tick at level 40).
+// Economy: a counter's new caption costs 9.6 k instructions where its layout cost 31 k (4.7 k
+// since its fonts are made once, font_face.cpp); a tick at level 40 costs 48.0 k where it cost
+// 50.9 k at ratio 1, 62.0 k for 64.2 k at ratio 2 (bench/run's instructions per tick at level 40).
 #pragma once
 
 #include <QFont>
