@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "window/runtime/paint/caption_line.h"
 #include "window/runtime/paint/digit_run.h"
 
 namespace {
@@ -45,14 +46,7 @@ TEST(DigitRun, DrawsAndMeasuresADigitCaptionAsQtsLayoutDoes) {
         for (const QString& text : texts) {
             SCOPED_TRACE(text.toStdString() + " at " + std::to_string(f.pixels));
             QTextLayout layout(text, font);
-            QTextOption option(Qt::AlignLeft);
-            option.setTextDirection(Qt::LeftToRight);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(0x01000000);
-            line.setPosition(QPointF(0, 0));
-            layout.endLayout();
+            const QTextLine line = rt::LayOutOneLine(layout);
             ASSERT_TRUE(run.Lay(text));
             ASSERT_EQ(run.Width(), line.naturalTextWidth());
             ASSERT_EQ(run.Height(), line.ascent() + line.descent());
