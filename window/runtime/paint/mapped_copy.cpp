@@ -27,7 +27,8 @@ struct Origin {
 
 // The mapping that holds the span whole, as the system lists it: the file's name alone would not
 // do, as the name /proc/self/exe gives is the loader's where the program was started through it.
-// Only a private mapping never writable holds its file's bytes as they are.
+// Only a private read-only mapping holds its file's bytes as they are: the parts that the loader
+// writes and then makes read-only hold addresses, which pixels never are.
 Origin FindOrigin(std::uintptr_t start, std::uintptr_t end) {
     Origin origin;
     FILE* maps = std::fopen("/proc/self/maps", "re");
